@@ -1,0 +1,28 @@
+// A packaged folder of pictures, each found by its name. In a template: "atlas": "art/flags".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Sprite.h"
+
+namespace engine {
+
+class SpriteAtlas {
+ public:
+  explicit SpriteAtlas(std::string folder) : folder_(std::move(folder)) {}
+
+  // Null when there is no such folder.
+  static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
+  // As Load, from a path text. Null for null or ""; throws std::runtime_error when there is no such folder.
+  static std::shared_ptr<SpriteAtlas> FromJson(const Json& json);
+
+  // Null when the folder has no picture of that name.
+  SpritePtr GetSprite(std::string_view name) const;
+
+ private:
+  std::string folder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// The resizable desktop window. It turns what the player does there into Input: the mouse is a finger, the
+// wheel a pinch, Escape the back key.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GlSurface;
+
+class Window {
+ public:
+  // Opens in the proportions of the Screen, at a size that suits the desktop. Throws std::runtime_error,
+  // with a message for the player, when there is no display.
+  explicit Window(const std::string& title);
+  ~Window();
+
+  // Feeds Input with what happened since the last call. With `waitSeconds` it first sleeps until something
+  // happens, but no longer than that.
+  void PollEvents(float waitSeconds = 0);
+  bool CloseRequested() const { return closeRequested_; }
+  bool HasFocus() const { return focused_; }
+  bool IsMinimized() const { return minimized_; }
+
+  // Shows what the renderer drew.
+  void Present();
+  GlSurface& Surface() { return *surface_; }
+
+ private:
+  Vec2 ToScreen(int x, int y) const;
+
+  std::unique_ptr<GlSurface> surface_;
+  bool closeRequested_ = false;
+  bool focused_ = true;
+  bool minimized_ = false;
+};
+
+}  // namespace engine
