@@ -1,0 +1,52 @@
+// A view of the scene along its node's +z, filling the screen.
+//   "Camera": {"orthographic": true, "size": 5.4, "depth": 1}
+//   "Camera": {"fieldOfView": 40, "near": 0.3, "far": 100, "background": "#3FA7B5", "layers": [0]}
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  // The enabled camera whose node has the tag "MainCamera", or null.
+  static Camera* Main();
+  // The enabled cameras in drawing order.
+  static std::vector<Camera*> All();
+
+  bool orthographic = false;
+  float size = 5.4f;       // orthographic: half the height seen, in world units
+  float fieldOfView = 60;  // perspective: vertical, in degrees
+  float nearPlane = 0.3f;
+  float farPlane = 1000;
+  int depth = 0;                    // greater is drawn later
+  std::optional<Color> background;  // none leaves what earlier cameras drew
+  std::vector<int> layers;          // the node layers it sees; empty for all
+
+  bool Sees(int layer) const;
+  Mat4 View() const;
+  // To OpenGL's clip space. `aspect` is width over height.
+  Mat4 Projection(float aspect) const;
+  Mat4 Projection() const;
+
+  // In screen points z is the distance in front of the camera, in world units.
+  Vec3 WorldToScreen(Vec3 point) const;
+  Vec3 ScreenToWorld(Vec3 point) const;
+  Ray ScreenRay(Vec2 point) const;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // Half the width and height seen at that distance.
+  Vec2 HalfExtent(float distance) const;
+};
+
+}  // namespace engine
