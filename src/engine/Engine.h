@@ -14,6 +14,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimedCalls.h"
 
+#include "engine/os/Clock.h"
+#include "engine/os/Crypto.h"
+#include "engine/os/Encoding.h"
+#include "engine/os/Files.h"
+#include "engine/os/Http.h"
+#include "engine/os/Input.h"
+#include "engine/os/NativeBridge.h"
+#include "engine/os/Platform.h"
+#include "engine/os/Store.h"
+#include "engine/os/Xml.h"
+
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"

@@ -15,15 +15,18 @@ Runtime::Runtime(const Options& options) {
 
 Runtime::~Runtime() {
   Scenes::UnloadAll();
+  Store::Commit();
 }
 
 void Runtime::Frame(float seconds) {
   Time::BeginFrame(seconds);
+  Clock::Advance(seconds);
   Scenes::AdvanceLoads();
 
-  // Input.
+  Input::BeginFrame();
 
-  // Native messages and HTTP replies.
+  NativeBridge::Deliver();
+  Http::Deliver();
 
   TimedCalls::RunDue();
   Lifecycle::RunStarts();
@@ -37,13 +40,15 @@ void Runtime::Frame(float seconds) {
   Routines::ResumeAtEndOfFrame();
   Lifecycle::DestroyDoomed();
 
-  // Store commit.
+  Store::Commit();
 }
 
 void Runtime::SetInBackground(bool inBackground) {
   if (inBackground == inBackground_) return;
   inBackground_ = inBackground;
+  if (inBackground) Input::CancelFingers();
   Lifecycle::AnnounceBackground(inBackground);
+  Store::Commit();  // no frame may ever follow
 }
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 

@@ -68,10 +68,10 @@ class Http {
   static constexpr float kTimeoutSeconds = 15;
 
   // Only http and https addresses are fetched. A null owner stands for the process.
-  static HttpRequest Get(Object* owner, const std::string& url, Callback done = {},
+  static HttpRequest Get(const Object* owner, const std::string& url, Callback done = {},
                          float timeoutSeconds = kTimeoutSeconds);
   // Sends the fields URL-encoded as the body.
-  static HttpRequest Post(Object* owner, const std::string& url, const Form& form, Callback done = {},
+  static HttpRequest Post(const Object* owner, const std::string& url, const Form& form, Callback done = {},
                           float timeoutSeconds = kTimeoutSeconds);
 
   // While the network is down, every new request ends in a connection error.
@@ -82,6 +82,8 @@ class Http {
   // sent. Called after every frame, it makes a run repeatable: the next frame delivers them all in that
   // order.
   static void WaitForRequests();
+  // Moves the transfers on without waiting or delivering, and answers whether any is still running.
+  static bool Transfer();
   // A step of the frame: moves the transfers on and delivers the replies that are complete.
   static void Deliver();
 };

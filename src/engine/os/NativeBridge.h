@@ -16,8 +16,6 @@ class NativeClass {
 
   // Runs a method and gives its text result, if it has one. Throws when there is no such method.
   virtual std::string Call(std::string_view method, std::string_view argument) = 0;
-  // Runs at the start of every frame, before the messages are delivered.
-  virtual void OnFrame() {}
 };
 
 class NativeBridge {
