@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Material.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -26,9 +27,13 @@
 #include "engine/os/Xml.h"
 
 #include "engine/scene/Camera.h"
+#include "engine/scene/Colliders.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Template.h"

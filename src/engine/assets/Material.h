@@ -44,7 +44,7 @@ class Material {
   // A new material from a packaged file, so changing it touches nobody else's. Null, with an error in the
   // log, when the file is missing or malformed.
   static std::shared_ptr<Material> Load(std::string_view path);
-  // Throws std::runtime_error on a malformed description.
+  // From a path or a description. Null for null or ""; throws JsonError when missing or malformed.
   static std::shared_ptr<Material> FromJson(const Json& json);
   std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
@@ -71,5 +71,7 @@ class Material {
   ByName<Vec4> vectors_;
   ByName<std::shared_ptr<Texture>> textures_;
 };
+
+using MaterialPtr = std::shared_ptr<Material>;
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -132,6 +133,12 @@ void FromJson(const Json& json, Color& value);  // "#RRGGBB", "#RRGGBBAA", or th
 template <class T>
 void FromJson(const Json& json, std::optional<T>& value) {
   value = json.IsNull() ? std::nullopt : std::optional<T>(json.As<T>());
+}
+
+// An asset that reads itself, such as a sprite or a material.
+template <class T>
+auto FromJson(const Json& json, std::shared_ptr<T>& value) -> decltype(void(T::FromJson(json))) {
+  value = T::FromJson(json);
 }
 
 template <class T>
