@@ -82,10 +82,9 @@ void Texture::Write(const Bitmap& bitmap, int x, int y) {
                   bitmap.pixels.data());
 }
 
-void Texture::RepeatWithMipmaps() {
-  Bind();
-  glGenerateMipmap(GL_TEXTURE_2D);
-  SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
+void Texture::Repeat(int unit) {
+  Bind(unit);
+  SetSampling(GL_LINEAR, GL_REPEAT);
 }
 
 void Texture::Bind(int unit) const {

@@ -63,8 +63,8 @@ class Texture {
   explicit Texture(const Bitmap& bitmap);
 
   void Write(const Bitmap& bitmap, int x, int y);
-  // Makes it fit for meshes: repeating, with mipmaps of what it holds now.
-  void RepeatWithMipmaps();
+  // Binds it and makes it repeat, as meshes need.
+  void Repeat(int unit);
   void Bind(int unit = 0) const;
 
   GLuint Id() const { return id_; }
