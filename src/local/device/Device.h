@@ -10,7 +10,6 @@ namespace local {
 
 class Device {
  public:
-  // Needs a runtime whose store is open.
   Device();
 
   // Call before every frame.

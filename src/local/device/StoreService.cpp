@@ -41,9 +41,10 @@ void Forget(const Products& delivered) {
 }  // namespace
 
 StoreService::StoreService(std::shared_ptr<Outbox> outbox)
-    : outbox_(std::move(outbox)), stuck_(Undelivered()) {}
+    : outbox_(std::move(outbox)) {}
 
 std::string StoreService::Call(std::string_view method, std::string_view argument) {
+  if (!stuck_) stuck_ = Undelivered();
   if (method == "login") {
     Answer("login", "0,Beachcomber,store-account-1");
   } else if (method == "pay") {
@@ -69,12 +70,12 @@ void StoreService::Pay(const std::string& product) {
 }
 
 void StoreService::ListStuck() {
-  Answer("stuckOrder", (stuck_.empty() ? "1," : "0,") + ListOf(stuck_));
+  Answer("stuckOrder", (stuck_->empty() ? "1," : "0,") + ListOf(*stuck_));
 }
 
 void StoreService::Repair() {
-  if (stuck_.empty()) return Answer("repairOrder", "1,Nothing to restore");
-  Answer("repairOrder", "0,ok", [repaired = std::exchange(stuck_, {})] { Forget(repaired); });
+  if (stuck_->empty()) return Answer("repairOrder", "1,Nothing to restore");
+  Answer("repairOrder", "0,ok", [repaired = std::exchange(*stuck_, {})] { Forget(repaired); });
 }
 
 void StoreService::Answer(const std::string& method, const std::string& text,

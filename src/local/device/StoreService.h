@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class StoreService : public engine::NativeClass {
   void Answer(const std::string& method, const std::string& text, std::function<void()> delivered = {});
 
   std::shared_ptr<Outbox> outbox_;
-  std::vector<std::string> stuck_;
+  std::optional<std::vector<std::string>> stuck_;  // what was undelivered at the first call of this run
 };
 
 }  // namespace local
