@@ -7,11 +7,13 @@ function(driftwood_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# driftwood_library(<name> <folder>): a library of the sources under <folder>, whose headers are included as
-# "<name>/...". Only a target that links it can see them, so an include that points the wrong way fails the
+# driftwood_library(<name> <folder>): a library of the sources under <folder> but main.cpp, whose headers are
+# included as "<name>/...".
+# Only a target that links it can see them, so an include that points the wrong way fails the
 # build. Components register themselves from their source files, so programs link every object.
 function(driftwood_library name folder)
   driftwood_sources(sources ${folder})
+  list(FILTER sources EXCLUDE REGEX /main.cpp$)
   add_library(${name} OBJECT ${sources})
 
   set(includes ${PROJECT_BINARY_DIR}/include/${name})

@@ -40,8 +40,7 @@ void Forget(const Products& delivered) {
 
 }  // namespace
 
-StoreService::StoreService(std::shared_ptr<Outbox> outbox)
-    : outbox_(std::move(outbox)) {}
+StoreService::StoreService(std::shared_ptr<Outbox> outbox) : outbox_(std::move(outbox)) {}
 
 std::string StoreService::Call(std::string_view method, std::string_view argument) {
   if (!stuck_) stuck_ = Undelivered();

@@ -1,0 +1,60 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Text.h"
+
+namespace app {
+namespace {
+
+constexpr int kBadOptionExitCode = 2;
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
+engine::Vec2 ReadSize(const std::string& text) {
+  const std::vector<std::string> sides = engine::Split(text, "x");
+  const auto side = [&](std::size_t index) {
+    const int pixels = sides.size() == 2 ? engine::ParseInt(sides[index]).value_or(0) : 0;
+    if (pixels >= kSmallestSide && pixels <= kLargestSide) return static_cast<float>(pixels);
+    throw CLI::ValidationError(
+        "--size", fmt::format("{} is not WxH with sides of {} to {}, such as 1920x1080", text, kSmallestSide,
+                              kLargestSide));
+  };
+  return {side(0), side(1)};
+}
+
+std::string ReadServer(std::string address) {
+  while (address.ends_with('/')) address.pop_back();
+  if (address.starts_with("http://") || address.starts_with("https://")) return address;
+  throw CLI::ValidationError("--server", address + " is not an http:// or https:// address");
+}
+
+engine::PlatformId ReadPlatform(const std::string& name) {
+  if (name == "android") return engine::PlatformId::Android;
+  if (name == "desktop") return engine::PlatformId::Desktop;
+  throw CLI::ValidationError("--platform", name + " is neither android nor desktop");
+}
+
+}  // namespace
+
+std::optional<int> ReadCommandLine(CLI::App& program, int argc, const char* const* argv, Options& options) {
+  const auto add = [&](const char* name, const char* form, const char* help, auto& field, auto read) {
+    const auto set = [&field, read](const std::string& text) { field = read(text); };
+    return program.add_option_function<std::string>(name, set, help)->option_text(form);
+  };
+  add("--data", "DIR", "Where saves live", options.data, std::identity());
+  add("--assets", "DIR", "A folder searched before the packaged assets", options.assets, std::identity())
+      ->check(CLI::ExistingDirectory);
+  add("--server", "URL", "A game and logging server to use in place of the local one", options.server,
+      ReadServer);
+  add("--size", "WxH", "The screen that the game sees", options.size, ReadSize);
+  add("--platform", "android|desktop", "What the platform reports", options.platform, ReadPlatform);
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return program.exit(error) == 0 ? 0 : kBadOptionExitCode;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

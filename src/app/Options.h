@@ -1,0 +1,26 @@
+// How the game is started: what the command line, the scripted player or a test can choose.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/os/Platform.h"
+
+namespace app {
+
+struct Options {
+  std::filesystem::path data;    // where saves live
+  std::filesystem::path assets;  // searched before the packaged assets; may be empty
+  std::string server;            // used in place of the local server; may be empty
+  std::string hotUpdate;         // the address of the hot-update description; empty for no hot update
+  engine::Vec2 size{1920, 1080};
+  engine::PlatformId platform = engine::PlatformId::Android;
+  std::string systemLanguage = "English";
+  std::uint64_t seed = 0;
+  std::optional<std::int64_t> now;  // where a simulated clock starts, in Unix seconds; none for the real one
+};
+
+}  // namespace app
