@@ -108,7 +108,6 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
-  friend struct JsonConversion;
   friend void FromJson(const Json& json, bool& value);
   friend void FromJson(const Json& json, std::int64_t& value);
   friend void FromJson(const Json& json, double& value);

@@ -15,6 +15,8 @@ class ProcessState {
   // Destroys the values, the last made first.
   ~ProcessState();
 
+  static bool Exists();
+
  private:
   template <class T>
   friend class ProcessLocal;

@@ -6,7 +6,7 @@
 //    "children": [{"name": "icon", "active": false}]}
 //
 // Members that start with a capital are components, with their fields. The others:
-//   name, tag, layer, active   the root's name defaults to the file's
+//   name, tag, layer, active   the root's name defaults to the file's, a layer to the parent's
 //   pos      [x, y] or [x, y, z], from the anchor to the pivot
 //   rot      degrees about z, or Euler angles [x, y, z]
 //   scale    one number, [x, y] or [x, y, z]
@@ -57,6 +57,11 @@ class Template {
   Template(std::string path, Json root) : path_(std::move(path)), root_(std::move(root)) {}
 
  private:
+  friend class Scenes;
+
+  // The nodes outside any scene; null after a fault, which is logged.
+  std::unique_ptr<Node> Build() const;
+
   std::string path_;
   Json root_;
 };

@@ -1,0 +1,87 @@
+#include "engine/scene/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/EnabledList.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Screen.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Camera);
+
+Camera* Camera::Main() {
+  for (Camera* camera : EnabledList<Camera>::All()) {
+    if (camera->GetNode()->tag == "MainCamera") return camera;
+  }
+  return nullptr;
+}
+
+std::vector<Camera*> Camera::All() {
+  std::vector<Camera*> cameras = EnabledList<Camera>::All();
+  std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  return cameras;
+}
+
+bool Camera::Sees(int layer) const {
+  return layers.empty() || std::ranges::count(layers, layer) > 0;
+}
+
+Mat4 Camera::View() const {
+  return glm::translate(glm::mat4_cast(glm::conjugate(GetNode()->WorldRotation())),
+                        -GetNode()->WorldPosition());
+}
+
+Mat4 Camera::Projection(float aspect) const {
+  if (orthographic) return glm::orthoLH_NO(-size * aspect, size * aspect, -size, size, nearPlane, farPlane);
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+}
+
+Mat4 Camera::Projection() const {
+  return Projection(Screen::Width() / Screen::Height());
+}
+
+Vec2 Camera::HalfExtent(float distance) const {
+  const float halfHeight = orthographic ? size : distance * std::tan(glm::radians(fieldOfView) / 2);
+  return {halfHeight * Screen::Width() / Screen::Height(), halfHeight};
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+  const Vec3 seen = View() * Vec4(point, 1);
+  const Vec2 half = HalfExtent(seen.z);
+  const Vec2 fromCenter = half.y != 0 ? Vec2(seen) / half : Vec2(0);
+  return {(fromCenter + 1.0f) * 0.5f * Screen::Size(), seen.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 point) const {
+  const Vec2 fromCenter = Vec2(point) / Screen::Size() * 2.0f - 1.0f;
+  return GetNode()->WorldPosition() +
+         GetNode()->WorldRotation() * Vec3(fromCenter * HalfExtent(point.z), point.z);
+}
+
+Ray Camera::ScreenRay(Vec2 point) const {
+  const Vec3 origin = ScreenToWorld({point, nearPlane});
+  return {origin, glm::normalize(ScreenToWorld({point, nearPlane + 10}) - origin)};
+}
+
+void Camera::Describe(Fields& fields) {
+  fields.Value("orthographic", orthographic);
+  fields.Value("size", size);
+  fields.Value("fieldOfView", fieldOfView);
+  fields.Value("near", nearPlane);
+  fields.Value("far", farPlane);
+  fields.Value("depth", depth);
+  fields.Value("background", background);
+  fields.Value("layers", layers);
+}
+
+void Camera::OnEnable() {
+  EnabledList<Camera>::Add(this);
+}
+void Camera::OnDisable() {
+  EnabledList<Camera>::Remove(this);
+}
+
+}  // namespace engine
