@@ -5,6 +5,8 @@ option(DRIFTWOOD_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 raises these falsely from inside the standard library's strings and variants.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# And this one for every loop that takes a GLM vector by value.
+add_compile_options(-Wno-range-loop-construct)
 
 if(DRIFTWOOD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
