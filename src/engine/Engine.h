@@ -2,7 +2,11 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"

@@ -25,8 +25,8 @@ struct Bitmap {
 
   // From the bytes of a PNG or JPEG file; none when they are neither.
   static std::optional<Bitmap> Decode(std::string_view bytes);
-  // An SVG drawn as large as fits that size, its proportions kept; none when it cannot be read.
-  static std::optional<Bitmap> DrawSvg(std::string_view svg, int width, int height);
+  // An SVG drawn at the size that it states; none when it cannot be read.
+  static std::optional<Bitmap> DrawSvg(std::string_view svg);
   std::string EncodePng() const;
 
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

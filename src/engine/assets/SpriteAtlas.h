@@ -15,8 +15,6 @@ class SpriteAtlas {
 
   // Null when there is no such folder.
   static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
-  // As Load, from a path text. Null for null or ""; throws std::runtime_error when there is no such folder.
-  static std::shared_ptr<SpriteAtlas> FromJson(const Json& json);
 
   // Null when the folder has no picture of that name.
   SpritePtr GetSprite(std::string_view name) const;
@@ -24,5 +22,8 @@ class SpriteAtlas {
  private:
   std::string folder_;
 };
+
+// From a path. Null for null or ""; throws JsonError when there is no such folder.
+void FromJson(const Json& json, std::shared_ptr<SpriteAtlas>& value);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/assets/Bitmap.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -28,8 +29,6 @@ class Texture {
   // The packaged .svg, .png or .jpg at that path (no extension), shared by all who load it. Null when there
   // is none; a malformed one is also reported in the log.
   static std::shared_ptr<Texture> Load(std::string_view path);
-  // As Load, from a path text. Null for null or ""; throws std::runtime_error when there is no such picture.
-  static std::shared_ptr<Texture> FromJson(const Json& json);
   // From the bytes of a PNG, JPEG or SVG file; null when they are none of these.
   static std::shared_ptr<Texture> Decode(std::string bytes);
   // A transparent texture to write pixels into.
@@ -55,8 +54,11 @@ class Texture {
   std::string name;  // of a packaged texture: the last part of its path
 
  private:
-  Texture() = default;
+  explicit Texture(Vec2 size);
   static std::shared_ptr<Texture> FromSvg(std::string svg);
+  static std::shared_ptr<Texture> FromPng(std::string png);
+  Bitmap DrawSvg(int width, int height) const;
+  Bitmap OrBlank(std::optional<Bitmap> decoded, int width, int height) const;
   Bitmap& OwnPixels();
 
   int width_ = 0;
@@ -69,5 +71,8 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// From a path. Null for null or ""; throws JsonError when there is no such picture.
+void FromJson(const Json& json, TexturePtr& value);
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include "engine/core/Math.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class GlSurface;
@@ -30,6 +32,8 @@ class Window {
   GlSurface& Surface() { return *surface_; }
 
  private:
+  void Handle(const SDL_Event& event);
+  void HandleWindowChange(int change);
   Vec2 ToScreen(int x, int y) const;
 
   std::unique_ptr<GlSurface> surface_;

@@ -51,11 +51,21 @@ Handle NewFramebuffer() {
 Handle NewRenderbuffer() {
   return New<glGenRenderbuffers, glDeleteRenderbuffers>();
 }
+Handle NewSampler() {
+  return New<glGenSamplers, glDeleteSamplers>();
+}
 Handle NewTexture() {
   return New<glGenTextures, glDeleteTextures>();
 }
 Handle NewVertexArray() {
   return New<glGenVertexArrays, glDeleteVertexArrays>();
+}
+
+void ResetState() {
+  for (const GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST}) glDisable(feature);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
 }
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource)

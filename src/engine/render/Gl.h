@@ -40,8 +40,13 @@ class Handle {
 Handle NewBuffer();
 Handle NewFramebuffer();
 Handle NewRenderbuffer();
+Handle NewSampler();
 Handle NewTexture();
 Handle NewVertexArray();
+
+// The state that every pass starts from: no tests, no culling, and blending off but set for premultiplied
+// colours.
+void ResetState();
 
 class Program {
  public:

@@ -12,6 +12,11 @@
 
 namespace engine {
 
+// The grey that a colour turns into.
+inline float Brightness(Vec3 rgb) {
+  return glm::dot(rgb, Vec3(0.299f, 0.587f, 0.114f));
+}
+
 // Where a picture lies in a texture, premultiplied. It holds until the next frame begins.
 struct Picture {
   const gl::Texture* texture = nullptr;  // null: nothing to draw
@@ -74,10 +79,11 @@ class PictureCache {
   void DropVariants(Predicate shouldDrop);
 
   FrameInfo frame_;
-  int pageSide_;
+  int pageSide_ = 0;
   std::vector<std::unique_ptr<AtlasPage>> pages_;
   size_t pagesNeeded_ = 1;  // what one frame's pictures take when packed afresh
   bool restarted_ = false;
+  bool ownTextureAdded_ = false;
   std::map<std::pair<const Sprite*, bool>, SpriteEntry> sprites_;
   std::map<GlyphKey, Picture> glyphs_;
   std::map<int, ScalePicker> glyphSizes_;
