@@ -1,0 +1,96 @@
+#include "game/common/KivDateTools.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+
+namespace KivFramework {
+namespace {
+
+namespace chrono = std::chrono;
+
+ProcessLocal<int> serverOffset;
+
+int Saturated(std::int64_t seconds) {
+  return static_cast<int>(std::clamp<std::int64_t>(seconds, INT_MIN, INT_MAX));
+}
+
+chrono::sys_days DayOf(int time) {
+  return chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(time)));
+}
+
+chrono::seconds SinceMidnight(int time) {
+  return chrono::seconds(time) - DayOf(time).time_since_epoch();
+}
+
+}  // namespace
+
+int KivDateTools::GetLocalCurtm() {
+  return Timestamp(0);
+}
+
+int KivDateTools::Timestamp(int secondsAgo) {
+  return Saturated(Clock::UnixSeconds() - secondsAgo);
+}
+
+int KivDateTools::GetCurtm() {
+  return Saturated(Clock::UnixSeconds() + *serverOffset);
+}
+
+void KivDateTools::SetTMDV(int serverTime) {
+  *serverOffset = Saturated(serverTime - Clock::UnixSeconds());
+}
+
+int KivDateTools::Tmdv() {
+  return *serverOffset;
+}
+
+void KivDateTools::SetTmdv(int offset) {
+  *serverOffset = offset;
+}
+
+std::string KivDateTools::TimestampToDay(int time) {
+  const chrono::year_month_day date(DayOf(time));
+  return fmt::format("{:04}-{:02}-{:02}", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
+}
+
+std::string KivDateTools::TimestampToDate(int time) {
+  const chrono::hh_mm_ss clock(SinceMidnight(time));
+  return fmt::format("{} {:02}:{:02}:{:02}", TimestampToDay(time), clock.hours().count(),
+                     clock.minutes().count(), clock.seconds().count());
+}
+
+bool KivDateTools::IsEqualDay(int a, int b) {
+  return DayOf(a) == DayOf(b > 0 ? b : GetCurtm());
+}
+
+bool KivDateTools::IsLocalEqualDay(int time) {
+  return DayOf(time) == DayOf(Timestamp());
+}
+
+bool KivDateTools::IntervalDay(int time, int days) {
+  return Clock::UnixSeconds() - time > std::int64_t{days} * kSecondsPerDay;
+}
+
+int KivDateTools::GetLocalTime() {
+  return Saturated(Clock::LocalSeconds());
+}
+
+int KivDateTools::GetOneDayTime() {
+  return kSecondsPerDay - static_cast<int>(SinceMidnight(GetLocalTime()).count());
+}
+
+int KivDateTools::GetTimeStameByDate(std::string_view date) {
+  const std::vector<std::string> parts = Split(date, "-");
+  if (parts.size() < 3) return 0;
+  const int year = ParseInt(parts[0]).value_or(0);
+  const int month = ParseInt(parts[1]).value_or(0);
+  const int day = ParseInt(parts[2]).value_or(0);
+  // The calendar types keep only the low bits of what they are given.
+  if (year < 1 || year > 9999 || month > 12 || day > 31) return 0;
+  const chrono::year_month_day calendarDay = chrono::year(year) / month / day;
+  if (!calendarDay.ok()) return 0;
+  return Saturated(chrono::sys_seconds(chrono::sys_days(calendarDay)).time_since_epoch().count());
+}
+
+}  // namespace KivFramework

@@ -1,0 +1,43 @@
+// The game's clocks and calendar days. Times are whole seconds since 1970-01-01 00:00 UTC.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/Game.h"
+
+namespace KivFramework {
+
+class KivDateTools {
+ public:
+  static constexpr int kSecondsPerMinute = 60;
+  static constexpr int kSecondsPerHour = 3600;
+  static constexpr int kSecondsPerDay = 86400;
+
+  // The device's clock.
+  static int GetLocalCurtm();
+  static int Cutm() { return GetLocalCurtm(); }
+  static int Timestamp(int secondsAgo = 0);
+
+  // The server's clock: the device's, plus the offset taken at login.
+  static int GetCurtm();
+  static void SetTMDV(int serverTime);
+  static int Tmdv();
+  static void SetTmdv(int offset);
+
+  // Days change at midnight UTC.
+  static std::string TimestampToDay(int time);                 // "yyyy-MM-dd"
+  static std::string TimestampToDate(int time = Timestamp());  // "yyyy-MM-dd HH:mm:ss"
+  static bool IsEqualDay(int a, int b = 0);                    // b <= 0 stands for GetCurtm()
+  static bool IsLocalEqualDay(int time);                       // as the device's now
+  static bool IntervalDay(int time, int days);                 // whether more than that many have passed
+
+  // The wall clock, time zone included.
+  static int GetLocalTime();
+  // Seconds to the next local midnight, from 1 to a whole day.
+  static int GetOneDayTime();
+  // The start of a date such as "2023-1-5", comparable with GetLocalTime(); 0 when it is no date.
+  static int GetTimeStameByDate(std::string_view date);
+};
+
+}  // namespace KivFramework
