@@ -24,6 +24,8 @@ void Runtime::Frame(float seconds) {
   Scenes::AdvanceLoads();
 
   Input::BeginFrame();
+  DebugOverlay::BeginFrame();
+  Pointer::Dispatch();
 
   NativeBridge::Deliver();
   Http::Deliver();
@@ -35,10 +37,12 @@ void Runtime::Frame(float seconds) {
 
   // Tweens, clips and particles.
 
-  // Layout.
+  Canvas::FitAll();
+  Layout::RunPending();
 
   Routines::ResumeAtEndOfFrame();
   Lifecycle::DestroyDoomed();
+  Layout::RunPending();  // close the gaps before they are drawn
 
   Store::Commit();
 }
