@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/os/Http.h"
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
@@ -62,6 +63,7 @@ void SleepInBackground(App& app, engine::Window& window, engine::Renderer& rende
 void RunInWindow(App& app) {
   engine::Window window("Driftwood Inn");
   engine::Renderer renderer(window);
+  const engine::AudioDevice audio;
   Pacer pacer;
   while (!window.CloseRequested() && !engine::Platform::QuitRequested()) {
     const float seconds = pacer.NextFrame();

@@ -1,12 +1,19 @@
 // Everything that a game uses of the engine.
 #pragma once
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Particles.h"
+#include "engine/anim/Tweens.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture.h"
+
+#include "engine/audio/AudioPlayer.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"

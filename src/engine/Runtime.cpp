@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -35,12 +36,16 @@ void Runtime::Frame(float seconds) {
   Lifecycle::RunFrameHooks();
   Routines::Resume();
 
-  // Tweens, clips and particles.
+  AdvanceTweens(seconds);
+  Animator::AdvanceAll(seconds);
+  ClipPlayer::AdvanceAll(seconds);
+  Particles::AdvanceAll(seconds);
 
   Canvas::FitAll();
   Layout::RunPending();
 
   Routines::ResumeAtEndOfFrame();
+  Animator::StartNew();
   Lifecycle::DestroyDoomed();
   Layout::RunPending();  // close the gaps before they are drawn
 
@@ -51,6 +56,7 @@ void Runtime::SetInBackground(bool inBackground) {
   if (inBackground == inBackground_) return;
   inBackground_ = inBackground;
   if (inBackground) Input::CancelFingers();
+  AudioDevice::SetPaused(inBackground);
   Lifecycle::AnnounceBackground(inBackground);
   Store::Commit();  // no frame may ever follow
 }

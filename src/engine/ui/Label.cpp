@@ -1,5 +1,8 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/assets/Font.h"
 #include "engine/scene/Fields.h"
 
@@ -13,6 +16,7 @@ constexpr float kCaretWidth = 3;
 REGISTER_COMPONENT(Label);
 
 void Label::SetText(std::string text) {
+  revealed = 1;
   if (text == text_) return;
   text_ = std::move(text);
   Changed();
@@ -45,9 +49,10 @@ void Label::Draw(Painter& painter) const {
   const TextLayout& layout = Laid();
   const Rect box = GetNode()->LocalRect();
   const Vec2 topLeft(box.x, box.y + box.height);
+  const auto drawn = static_cast<size_t>(std::clamp(revealed, 0.0f, 1.0f) * layout.glyphs.size());
   // Each coat is finished before the next, so that no outline covers a neighbouring letter.
   const auto coat = [&](Vec2 offset, float grow, std::optional<Color> paint) {
-    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+    for (const TextLayout::Glyph& glyph : std::span(layout.glyphs).first(drawn)) {
       DrawGlyph shape = glyph.shape;
       shape.pen += topLeft + offset;
       shape.outline = grow;

@@ -26,6 +26,7 @@ class Label : public Graphic, public Measurable {
   Color outlineColor = kInk;
   Vec2 shadow{};
   Color shadowColor{0, 0, 0, 0.35f};
+  float revealed = 1;       // the share of the characters that is drawn; SetText reveals them all
   bool showsCaret = false;  // a bar after the last character
 
   const std::string& Text() const { return text_; }
