@@ -36,7 +36,7 @@ KeyValue ReadValue(const Json& json, Property property) {
     case Property::Active:
       return {Vec4(json.As<bool>() ? 1 : 0)};
     case Property::Sprite:
-      return {.sprite = Sprite::FromJson(json)};
+      return {.sprite = json.As<SpritePtr>()};
     default:
       return {Vec4(json.As<float>())};
   }
