@@ -43,7 +43,7 @@ struct Renderer::State {
 
   gl::Target Whole() const;
   void Draw(bool still);
-  void DrawCameras(const gl::Target& target);
+  void DrawCameras(const gl::Target& target, bool still);
 
   std::unique_ptr<GlSurface> ownSurface;
   GlSurface& surface;
@@ -72,12 +72,12 @@ void Renderer::State::Draw(bool still) {
   pictures.BeginFrame(box.width / Screen::Width(), still);
   CollectUi(list);
   const bool uiHidesAll = ui.Prepare(list, box.Size());
-  if (!uiHidesAll) DrawCameras(target);
+  if (!uiHidesAll) DrawCameras(target, still);
   drawCalls += ui.Draw(target);
   FillBars(whole, target);
 }
 
-void Renderer::State::DrawCameras(const gl::Target& target) {
+void Renderer::State::DrawCameras(const gl::Target& target, bool still) {
   // Whatever comes before the last camera with a background is painted over.
   const std::vector<Camera*> cameras = Camera::All();
   auto first = cameras.begin();
@@ -92,7 +92,7 @@ void Renderer::State::DrawCameras(const gl::Target& target) {
   for (auto camera = first; camera != cameras.end(); ++camera) {
     if (!world.HasContent(**camera)) continue;
     gl::ResetState();
-    drawCalls += world.Draw(**camera, target, filled ? nullptr : &background);
+    drawCalls += world.Draw(**camera, target, filled ? nullptr : &background, still);
     filled = true;
   }
   if (!filled) Fill(target, background);
@@ -140,7 +140,7 @@ Bitmap Renderer::Photograph(const Camera& camera, int width, int height) {
   state_->pictures.BeginFrame(static_cast<float>(height) / Screen::Height(), true);
   const gl::Framebuffer film(width, height);
   Fill(film.Whole(), Color::Clear());
-  if (state_->world.HasContent(camera)) state_->world.Draw(camera, film.Whole(), nullptr);
+  if (state_->world.HasContent(camera)) state_->world.Draw(camera, film.Whole(), nullptr, true);
   Bitmap photo = film.Whole().Read();
   photo.Unpremultiply();
   return photo;
