@@ -1,0 +1,51 @@
+// A fixture that plays the real game in this process with the scripted player's commands. A command that
+// fails ends the test, and a logged exception fails it.
+//
+//   TEST_F(PlayTest, GoldSurvivesARestart) {
+//     Play("until btn_login \n tap btn_login \n wait 2");
+//     const std::string gold = Ask("record gold");
+//     Restart();
+//     ...
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+
+class PlayTest : public ::testing::Test, public engine::Object {
+ protected:
+  PlayTest();
+
+  // Runs commands, one a line.
+  void Play(std::string_view script);
+  // The value of one command's answer.
+  std::string Ask(std::string_view command);
+  engine::Json AskJson(std::string_view command) { return engine::Json::Parse(Ask(command)); }
+  // For a command that may fail.
+  drive::Answer Try(std::string_view command);
+  bool IsVisible(std::string_view target);
+
+  // Ends the app and starts it again on the same data folder.
+  void Restart(int secondsLater = 0);
+  // Adds a file, named with its extension, that is found before the packaged assets.
+  void WriteAsset(const std::string& file, std::string_view content);
+  bool Logged(std::string_view piece) const;
+
+  // The app starts with the first use of this, or of anything that runs a command.
+  drive::Driver& Driver();
+
+  app::Options options;  // change them before the app starts
+
+ private:
+  void WatchLog();
+
+  engine::TempFolder folder_;
+  std::vector<std::string> log_;
+  std::optional<drive::Driver> driver_;
+};

@@ -1,0 +1,33 @@
+// The table of the scripted player's commands. Each source file of commands adds those of one job.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "drive/Arguments.h"
+
+namespace drive {
+
+class Driver;
+
+struct Command {
+  std::string usage;  // of the arguments
+  // Gives the answer's value, if it has one. Any exception makes the answer an error.
+  std::string (*run)(Driver& driver, Arguments& arguments);
+};
+
+using CommandTable = std::map<std::string, Command>;
+
+CommandTable PlayerCommands();      // wait, until, tap, drag, type, back
+CommandTable DeviceCommands();      // away, store, stored, net, native
+CommandTable InspectionCommands();  // nodes, stats, shot, draw
+CommandTable MonkeyCommands();      // monkey
+
+inline CommandTable AllCommands() {
+  CommandTable all;
+  for (const auto job : {PlayerCommands, DeviceCommands, InspectionCommands, MonkeyCommands})
+    all.merge(job());
+  return all;
+}
+
+}  // namespace drive

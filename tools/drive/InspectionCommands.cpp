@@ -1,0 +1,78 @@
+// Looking at the game: its nodes, its counters and its picture.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "drive/Driver.h"
+#include "drive/Targets.h"
+#include "engine/Engine.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+template <class T>
+T Median(std::vector<T> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+std::string Nodes(Driver&, Arguments& arguments) {
+  arguments.End();
+  Json list = Json::Array();
+  for (const VisibleNode& visible : VisibleNodes()) {
+    Json rect = Json::Array();
+    for (const float number : {visible.rect.x, visible.rect.y, visible.rect.width, visible.rect.height}) {
+      rect.Push(static_cast<int>(std::lround(number)));
+    }
+    Json entry = Json::Object({{"path", visible.node->Path()}, {"rect", rect}});
+    if (const std::string text = TextOf(*visible.node); !text.empty()) entry.Set("text", text);
+    list.Push(entry.Set("button", IsButton(*visible.node)));
+  }
+  return list.Dump();
+}
+
+std::string Stats(Driver&, Arguments& arguments) {
+  arguments.End();
+  return Json::Object({{"scene", Scenes::CurrentName()},
+                       {"frames", Time::FrameCount()},
+                       {"nodes", Scenes::NodeCount()},
+                       {"exceptions", Log::ExceptionCount()},
+                       {"guide", ""}})
+      .Dump();
+}
+
+std::string Shot(Driver& driver, Arguments& arguments) {
+  const std::string file = arguments.Rest();
+  if (file.empty()) throw UsageError("the file is missing");
+  if (!driver.Renderer().SaveScreenshot(file)) throw std::runtime_error("cannot write " + file);
+  return "";
+}
+
+std::string Draw(Driver& driver, Arguments& arguments) {
+  const int count = arguments.Count();
+  arguments.End();
+  Renderer& renderer = driver.Renderer();
+  std::vector<float> milliseconds;
+  std::vector<int> calls;
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    driver.Frames();
+    renderer.Draw();
+    renderer.Finish();
+    milliseconds.push_back(
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    calls.push_back(renderer.DrawCalls());
+  }
+  return Json::Object({{"ms", Median(milliseconds)}, {"calls", Median(calls)}}).Dump();
+}
+
+}  // namespace
+
+CommandTable InspectionCommands() {
+  return {
+      {"nodes", {"", Nodes}}, {"stats", {"", Stats}}, {"shot", {"FILE.png", Shot}}, {"draw", {"N", Draw}}};
+}
+
+}  // namespace drive
