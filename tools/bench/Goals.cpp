@@ -1,0 +1,60 @@
+#include "Goals.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace bench {
+namespace {
+
+struct Figure {
+  std::string name;
+  double value = 0;
+  std::optional<double> goal;
+  std::string unit;
+};
+
+// The library calls benchmarks with no context of ours, and the figures outlive every Runtime.
+std::vector<Figure>& Figures() {
+  static std::vector<Figure> figures;
+  return figures;
+}
+
+void Record(Figure figure) {
+  std::erase_if(Figures(), [&](const Figure& old) { return old.name == figure.name; });
+  Figures().push_back(std::move(figure));
+}
+
+}  // namespace
+
+void AtMost(const std::string& name, double figure, double goal, const std::string& unit) {
+  Record({name, figure, goal, unit});
+}
+
+void Note(const std::string& name, double figure, const std::string& unit) {
+  Record({name, figure, std::nullopt, unit});
+}
+
+bool PrintGoals() {
+  bool allMet = true;
+  fmt::print("\n");
+  for (const Figure& figure : Figures()) {
+    fmt::print("{:<48} {:>9.2f} {:<6}", figure.name, figure.value, figure.unit);
+    if (figure.goal) {
+      const bool met = figure.value <= *figure.goal;
+      fmt::print(" goal: at most {:<6g} {}", *figure.goal, met ? "met" : "MISSED");
+      allMet = allMet && met;
+    }
+    fmt::print("\n");
+  }
+  return allMet;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+}  // namespace bench

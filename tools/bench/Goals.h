@@ -1,0 +1,32 @@
+// Figures that a benchmark holds against a goal. To add a benchmark, add a file to this folder:
+//   void Saving(benchmark::State& state) {
+//     ...
+//     bench::AtMost("Saving a frame", bench::Median(times), 1.0, "ms");
+//   }
+//   BENCHMARK(Saving)->Iterations(100);
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Each notes a figure for the table that ends the run; a later one of the same name replaces it.
+void AtMost(const std::string& name, double figure, double goal, const std::string& unit = "");
+void Note(const std::string& name, double figure, const std::string& unit = "");
+// Prints that table. Returns whether every goal was met.
+bool PrintGoals();
+
+double Median(std::vector<double> values);
+
+template <class F>
+double Milliseconds(F&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace bench
