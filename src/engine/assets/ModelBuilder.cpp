@@ -121,7 +121,7 @@ void Apply(const Paint& paint, Mesh& mesh) {
   Vec3 color(paint.color.r, paint.color.g, paint.color.b);
   if (paint.worn) {
     const float grey = glm::dot(color, Vec3(0.3f, 0.55f, 0.15f));
-    color = glm::mix(Vec3(grey), color, 0.22f) * 0.8f + 0.06f;
+    color = glm::mix(Vec3(grey), color, 0.3f) * 0.78f + 0.06f;
   }
   const glm::u8vec3 bytes(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f);
   for (MeshVertex& vertex : mesh.vertices) {
