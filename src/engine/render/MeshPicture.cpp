@@ -28,11 +28,12 @@ MeshPicture::MeshPicture()
     : copy_("void main() { result = texture(source, uv); }"), inSoftware_(DrawsInSoftware()) {}
 
 int MeshPicture::Draw(MeshScene scene, const gl::Target& target, bool blend, bool settled) {
-  Restart(std::move(scene), target.width, target.height);
-  int calls = 0;
-  while (paintings_ < kJitters.size()) {
+  const bool hurried = inSoftware_ && !settled;
+  const bool drafted = Restart(std::move(scene), target.width, target.height) && hurried;
+  int calls = drafted ? painter_.Paint(scene_, draft_->Whole(), {}) : 0;
+  while (!drafted && paintings_ < kJitters.size()) {
     calls += AddPainting();
-    if (inSoftware_ && !settled) break;
+    if (hurried) break;
   }
   if (blend) {
     glEnable(GL_BLEND);
@@ -40,20 +41,22 @@ int MeshPicture::Draw(MeshScene scene, const gl::Target& target, bool blend, boo
   } else {
     glDisable(GL_BLEND);
   }
-  copy_.Draw(mean_->Color(), target);
+  copy_.Draw((drafted ? draft_ : mean_)->Color(), target);
   return calls + 1;
 }
 
-// Does nothing when the picture is already of that scene.
-void MeshPicture::Restart(MeshScene scene, int width, int height) {
+// False, and nothing happens, when the picture is already of that scene.
+bool MeshPicture::Restart(MeshScene scene, int width, int height) {
   if (!mean_ || mean_->Color().Width() != width || mean_->Color().Height() != height) {
     mean_.emplace(width, height, true);
     latest_.emplace(width, height, true);
+    draft_.emplace(width - width / 3, height - height / 3, true);
   } else if (scene == scene_) {
-    return;
+    return false;
   }
   scene_ = std::move(scene);
   paintings_ = 0;
+  return true;
 }
 
 int MeshPicture::AddPainting() {

@@ -1,6 +1,6 @@
 // The picture of the meshes, kept for as long as nothing in it changes. It is the mean of several paintings,
 // each shifted a little, which smooths the edges and softens the shadows. Where the drawing is done in
-// software only one is painted a frame, so a view is coarse while it moves and settles when it rests.
+// software a view that moves is a smaller draft, and one that rests settles by one painting a frame.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,7 @@ class MeshPicture {
   int Draw(MeshScene scene, const gl::Target& target, bool blend, bool settled);
 
  private:
-  void Restart(MeshScene scene, int width, int height);
+  bool Restart(MeshScene scene, int width, int height);
   int AddPainting();
 
   MeshPainter painter_;
@@ -28,6 +28,7 @@ class MeshPicture {
   MeshScene scene_;
   std::optional<gl::Framebuffer> mean_;
   std::optional<gl::Framebuffer> latest_;
+  std::optional<gl::Framebuffer> draft_;
   std::size_t paintings_ = 0;  // in the mean so far
 };
 
