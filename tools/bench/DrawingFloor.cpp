@@ -131,7 +131,7 @@ void DrawingFloor(benchmark::State& state) {
   }
 
   const double floor = bench::Median(rawTimes), nodes = bench::Median(nodeTimes);
-  bench::Note("Drawing floor: one raw call", floor, "ms");
+  bench::Note(bench::kDrawingFloor, floor, "ms");
   bench::Note("The same through nodes", nodes, "ms");
   bench::AtMost("  against the floor", nodes / floor, 1.15, "times");
   bench::AtMost("  draw calls", renderer.DrawCalls(), 2);

@@ -36,6 +36,11 @@ void Note(const std::string& name, double figure, const std::string& unit) {
   Record({name, figure, std::nullopt, unit});
 }
 
+std::optional<double> Noted(const std::string& name) {
+  const auto found = std::ranges::find(Figures(), name, &Figure::name);
+  return found != Figures().end() ? std::optional(found->value) : std::nullopt;
+}
+
 bool PrintGoals() {
   bool allMet = true;
   fmt::print("\n");

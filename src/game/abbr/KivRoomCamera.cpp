@@ -1,0 +1,17 @@
+#include "game/abbr/KivRoomCamera.h"
+
+namespace KivFramework {
+
+REGISTER_COMPONENT(KivRoomCamera);
+
+void KivRoomCamera::Init(const KivMapAbJsonArea& overview) {
+  data = KivCameraData::FromLayout(overview.point);
+  GetNode()->SetWorldPosition(data.cameraPosition);
+  GetNode()->SetLocalEuler(data.cameraRotation);
+}
+
+void KivRoomCamera::Describe(Fields& fields) {
+  fields.Value("data", data);
+}
+
+}  // namespace KivFramework
