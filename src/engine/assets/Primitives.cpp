@@ -56,7 +56,7 @@ void JoinRows(Mesh& mesh, std::size_t columns) {
 // Closes a flat convex hole.
 void AddCap(Mesh& mesh, std::span<const Vec3> corners, Vec3 normal) {
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-  for (const Vec3 corner : corners) mesh.AddVertex(corner, normal);
+  for (const Vec3& corner : corners) mesh.AddVertex(corner, normal);
   for (auto i = first + 2; i < mesh.vertices.size(); ++i) mesh.AddTriangle(first, i - 1, i);
 }
 
@@ -149,7 +149,7 @@ Mesh Box(Vec3 size, float bevel) {
   JoinRows(mesh, columns + 1);
   for (const float y : {0.f, size.y}) {
     std::vector<Vec3> corners;
-    for (const Vec2 corner : kCorners) corners.emplace_back(corner.x * inner.x, y, corner.y * inner.z);
+    for (const Vec2& corner : kCorners) corners.emplace_back(corner.x * inner.x, y, corner.y * inner.z);
     AddCap(mesh, corners, {0, y > 0 ? 1 : -1, 0});
   }
   return mesh;
@@ -186,7 +186,7 @@ Mesh Extrude(std::span<const Vec2> outline, float depth) {
   const auto triangles = Triangulate(points);
   for (const float side : {-1.f, 1.f}) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec2 at : points) mesh.AddVertex({at, side * depth / 2}, {0, 0, side});
+    for (const Vec2& at : points) mesh.AddVertex({at, side * depth / 2}, {0, 0, side});
     for (const auto& [a, b, c] : triangles) mesh.AddTriangle(first + a, first + b, first + c);
   }
   return mesh;

@@ -23,7 +23,7 @@ void Bounds::Include(Vec3 point) {
 
 Bounds Bounds::Transformed(const Mat4& transform) const {
   Bounds moved = Around(Vec3(transform * Vec4(Center(), 1)), Vec3(0));
-  for (const Vec3 corner : Corners()) moved.Include(Vec3(transform * Vec4(corner, 1)));
+  for (const Vec3& corner : Corners()) moved.Include(Vec3(transform * Vec4(corner, 1)));
   return moved;
 }
 

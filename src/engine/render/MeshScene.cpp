@@ -31,7 +31,7 @@ MeshItem ItemOf(const MeshRenderer& renderer) {
 // False when the whole box lies beyond one side of the view.
 bool InView(const Bounds& bounds, const Mat4& toClip) {
   unsigned beyondForAll = ~0u;
-  for (const Vec3 corner : bounds.Corners()) {
+  for (const Vec3& corner : bounds.Corners()) {
     const Vec4 clip = toClip * Vec4(corner, 1);
     beyondForAll &= (clip.x < -clip.w ? 1 : 0) | (clip.x > clip.w ? 2 : 0) | (clip.y < -clip.w ? 4 : 0) |
                     (clip.y > clip.w ? 8 : 0) | (clip.w <= 0 ? 16 : 0);
