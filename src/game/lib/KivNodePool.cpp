@@ -23,12 +23,17 @@ void KivNodePool::InitPool(int count) {
 }
 
 Node* KivNodePool::Get() {
+  Node* node = TakePooled();
+  return node != nullptr ? node : CreateFromTemplate(true);
+}
+
+Node* KivNodePool::TakePooled() {
   while (!pool_.empty()) {
     Node* node = pool_.front();
     pool_.pop_front();
     if (node != nullptr && !node->IsDoomed()) return node;
   }
-  return CreateFromTemplate(true);
+  return nullptr;
 }
 
 void KivNodePool::Add(Node* node) {

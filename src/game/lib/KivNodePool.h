@@ -22,6 +22,7 @@ class KivNodePool {
 
   // The oldest pooled node, or a new one; hidden either way, and never null.
   Node* Get();
+  Node* TakePooled();  // null in place of a new one
   void Add(Node* node);
   int Count() const { return static_cast<int>(pool_.size()); }
   // Forgets the nodes and the template.
