@@ -1,0 +1,111 @@
+#include "engine/ui/Label.h"
+#include "game/common/KivDateTools.h"
+#include "game/common/KivGameConfig.h"
+#include "game/common/KivGameTools.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/lib/KivNodePool.h"
+#include "support/EngineTest.h"
+
+namespace KivFramework {
+namespace {
+
+using FrameworkTest = EngineTest;
+using Tools = KivGameTools;
+
+TEST_F(FrameworkTest, EventsGoByOwnerThenNewestFirstAndSurviveChangesMeanwhile) {
+  std::string calls;
+  Object second;
+  auto third = std::make_unique<Object>();
+  KivEvent::On<KivEventSound>(this, [&] { calls += 'a'; });
+  KivEvent::On<KivEventSound>(&second, [&] {
+    calls += 'c';
+    KivEvent::Off(&second);
+  });
+  KivEvent::On<KivEventSound>(third.get(), [&] { calls += 'd'; });
+  KivEvent::Once<KivEventSound>(this, [&] { calls += 'b'; });
+
+  KivEventSound(Sound::kClick);
+  EXPECT_EQ(calls, "bacd");
+  third.reset();
+  KivEventSound{Sound::kClick};
+  EXPECT_EQ(calls, "bacda");
+  KivEvent::On<KivEventSound>(this, [](const KivEventSound& e) { e.isStopEvent = true; });
+  KivEventSound{Sound::kClick};
+  EXPECT_EQ(calls, "bacda");
+}
+
+TEST_F(FrameworkTest, ConfigurationValuesOfAnotherKindReadAsTheFallback) {
+  KivGameConfig::Init(Json::Parse(R"({"gm": "true", "n": 1.0, "list": [1, "x", 2, 3.5]})"));
+  EXPECT_FALSE(KivGameConfig::GetBool("gm"));
+  EXPECT_EQ(KivGameConfig::GetInt("n", 7), 7);
+  EXPECT_EQ(KivGameConfig::GetList("list"), (std::vector{1, 2}));
+}
+
+TEST_F(FrameworkTest, TheStoredLanguageStartsAndLabelsFollowAChange) {
+  WriteAsset("data/LanguageTable.json",
+             R"({"English": {"hi": "Hello", "get": "Get %1 now {0}"}, "German": {"hi": "Hallo"}})");
+  Store::SetString("lang", "de");
+  const auto* label = Make(R"({"Label": {}, "KivLocalizedLabel": {"DataID": "hi"}})")->GetComponent<Label>();
+  EXPECT_EQ(label->Text(), "Hallo");
+  Tools::SetLanuage("fr");
+  EXPECT_EQ(label->Text(), "Hello");
+  EXPECT_EQ(Tools::Textp("get", Tools::Args{"a", "b"}), "Get ab now a");
+  EXPECT_EQ(Tools::Textp("none"), "");
+  EXPECT_EQ(Tools::I18ns("none"), "none");
+}
+
+TEST_F(FrameworkTest, WritesDurationsAndShortCounts) {
+  const std::vector<std::tuple<int, bool, bool, std::string>> durations{
+      {3725, false, true, "1:02:05"}, {3725, true, true, "1:02"},  {65, false, true, "01:05"},
+      {45, false, false, "45"},       {3600, false, false, "1:0"}, {-5, false, false, ""}};
+  for (const auto& [tm, sim, pading, text] : durations)
+    EXPECT_EQ(Tools::Tm_format(tm, sim, true, false, pading), text);
+  EXPECT_EQ(Tools::Kmb(9999, true), "9999");
+  EXPECT_EQ(Tools::Kmb(12'399), "12.3k");
+  EXPECT_EQ(Tools::Kmb(2'000'000), "2m");
+}
+
+TEST_F(FrameworkTest, ReadsTheSmallFormats) {
+  EXPECT_EQ(Tools::StringToJson("a:1,b,c:2"), R"({"a":"1","c":"2"})");
+  EXPECT_EQ(Tools::CompareAwd("gold:5,7:x"), (Tools::Awards{{"gold", 5}, {"7", 0}}));
+  EXPECT_TRUE(Tools::Ischeckname("玩家_01"));
+  EXPECT_FALSE(Tools::Ischeckname("abc!x"));
+  EXPECT_EQ(Tools::AnalysNetMsg(R"-(marlo_({"msg": "ok (1)"}))-").value()["msg"].Or(""), "ok (1)");
+  EXPECT_FALSE(Tools::AnalysNetMsg("marlo_("));
+}
+
+TEST_F(FrameworkTest, KeepsTheDeviceServerAndLocalClocksApart) {
+  Clock::Simulate(90'061, 7200);
+  KivDateTools::SetTMDV(200'000);
+  EXPECT_EQ(KivDateTools::TimestampToDate(), "1970-01-02 01:01:01");
+  EXPECT_TRUE(KivDateTools::IsEqualDay(190'000));
+  EXPECT_FALSE(KivDateTools::IsLocalEqualDay(190'000));
+  EXPECT_EQ(KivDateTools::GetOneDayTime(), 86'400 - 3661 - 7200);
+  EXPECT_EQ(KivDateTools::GetTimeStameByDate("2023-1-5"), 1'672'876'800);
+  EXPECT_EQ(KivDateTools::GetTimeStameByDate("2023-2-30"), 0);
+}
+
+TEST_F(FrameworkTest, APoolHandsOutEachLivingNodeOnce) {
+  KivNodePool pool;
+  Node* gone = pool.Get();
+  Node* kept = pool.Get();
+  for (Node* node : {gone, kept, kept}) pool.Add(node);
+  gone->Destroy();
+  Frames();
+  EXPECT_EQ(pool.Get(), kept);
+  EXPECT_NE(pool.Get(), kept);
+}
+
+TEST_F(FrameworkTest, APinchZoomsWithinItsLimits) {
+  const Node* eye =
+      Make(R"({"tag": "MainCamera", "Camera": {"fieldOfView": 50}, "KivTouchControl": {"canScale": true}})");
+  Input::PressFinger(0, {100, 100});
+  Input::PressFinger(1, {200, 100});
+  Frames(2);
+  Input::MoveFinger(1, {300, 100});
+  Frames();
+  EXPECT_FLOAT_EQ(eye->GetComponent<Camera>()->fieldOfView, 40);
+}
+
+}  // namespace
+}  // namespace KivFramework
