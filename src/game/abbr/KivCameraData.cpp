@@ -3,9 +3,9 @@
 namespace KivFramework {
 namespace {
 
-int AxisOf(float number) {
-  constexpr float kBoth = 3;
-  return static_cast<int>(std::clamp(number, 0.f, kBoth));
+RotationAxis AxisOf(float number) {
+  return static_cast<RotationAxis>(
+      static_cast<int>(std::clamp(number, 0.f, static_cast<float>(RotationAxis::MouseXAndY))));
 }
 
 }  // namespace
@@ -25,6 +25,13 @@ void KivCameraData::SetCamera(Camera& camera) const {
   camera.fieldOfView = maxScale;
   camera.GetNode()->SetWorldPosition(cameraPosition);
   camera.GetNode()->SetWorldEuler(cameraRotation);
+  auto* control = camera.GetComponent<KivTouchControl>();
+  if (control == nullptr) return;
+  control->rotationAxis = rotationAxis;
+  control->minimumX = minRotationX;
+  control->maximumX = maxRotationX;
+  control->minimumY = minRotationY;
+  control->maximumY = maxRotationY;
 }
 
 void FromJson(const Json& json, KivCameraData& data) {

@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/abbr/KivMapAbJson.h"
+#include "game/lib/camera/KivTouchControl.h"
 
 namespace KivFramework {
 
@@ -12,7 +13,7 @@ struct KivCameraData {
 
   Vec3 cameraPosition{0};
   Vec3 cameraRotation{0};
-  int rotationAxis = 0;  // what a drag may turn: 0 nothing, 1 the yaw, 2 the pitch, 3 both
+  RotationAxis rotationAxis = RotationAxis::LockAll;
   float minRotationX = 0;
   float maxRotationX = 360;
   float minRotationY = -60;
@@ -21,7 +22,7 @@ struct KivCameraData {
   float minScale = 1;  // the field of view at which a flight to this pose ends
   float maxScale = 2;  // the field of view that was captured with the pose
 
-  // Takes the camera's pose, and gives it back.
+  // Takes the camera's pose, and gives it back with the limits.
   void SetData(const Camera& camera);
   void SetCamera(Camera& camera) const;
 };

@@ -11,6 +11,7 @@ void KivRoomCamera::Init(const KivMapAbJsonArea& overview) {
 }
 
 void KivRoomCamera::Describe(Fields& fields) {
+  KivTouchControl::Describe(fields);
   fields.Value("data", data);
 }
 

@@ -6,7 +6,7 @@
 
 namespace KivFramework {
 
-class KivRoomCamera : public Component {
+class KivRoomCamera : public KivTouchControl {
  public:
   KivCameraData data;  // the overview
 

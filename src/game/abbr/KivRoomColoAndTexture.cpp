@@ -1,15 +1,10 @@
 #include "game/abbr/KivRoomColoAndTexture.h"
 
+#include "game/lib/view/KivAminatorListener.h"
+
 namespace KivFramework {
 
 REGISTER_COMPONENT(KivRoomColoAndTexture);
-
-void KivRoomColoAndTexture::OnCreate() {
-  GetAnim()->Listen(this, [this](const std::string& state, StateChange change) {
-    if (state != kInState || change != StateChange::Exit) return;
-    for (const auto& done : std::exchange(waiting_, {})) done();
-  });
-}
 
 void KivRoomColoAndTexture::PlayIn(int level, std::function<void()> done) {
   Material& material = TargetMaterial();
@@ -18,7 +13,10 @@ void KivRoomColoAndTexture::PlayIn(int level, std::function<void()> done) {
   Paint(level);
   GetAnim()->Play(kInState);
   GetAnim()->Advance(0);
-  if (done) waiting_.push_back(std::move(done));
+  GetNode()->GetOrAddComponent<KivAminatorListener>()->Once(kInState, AnminatorAction::Exit,
+                                                            [done](auto&&...) {
+                                                              if (done) done();
+                                                            });
   currentLevel = level;
 }
 

@@ -12,13 +12,8 @@ class KivRoomColoAndTexture : public KivAnimHome {
   void PlayIn(int level, std::function<void()> done) override;
   void PlayIdle(int level) override;
 
- protected:
-  void OnCreate() override;
-
  private:
   static constexpr char kInState[] = "in";
-
-  std::vector<std::function<void()>> waiting_;  // for the fade to end
 };
 
 }  // namespace KivFramework

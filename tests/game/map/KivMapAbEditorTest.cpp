@@ -16,7 +16,7 @@ class KivMapAbEditorTest : public EngineTest {
 
   KivMapAbEditor* editor = Make(R"({"name": "Game", "KivMapAbEditor": {}, "children": [
     {"name": "camera", "KivRoomCamera": {"data": {"cameraPosition": [0, 9, 0]}}},
-    {"name": "taskpoint", "children": [{"pos": [1, 2, 3], "KivTaskPoint": {"data": {"rotationAxis": 3}}}]},
+    {"name": "taskpoint", "children": [{"pos": [1, 2, 3], "KivTaskPoint": {"data": {"rotationAxis": "MouseXAndY"}}}]},
     {"name": "path", "children": [{"name": "p0", "children": [{"pos": [1, 0, 0]}, {"pos": [2, 0, 0]}]}]},
     {"name": "groups_list", "children": [
       {"name": "fristpos"},

@@ -22,7 +22,7 @@ Json RoundedUnless(Vec3 value, float usual) {
 Json Area(Json markerPosition, const KivCameraData& data) {
   const Json point = Json::Object({{"cp", Exact(data.cameraPosition)},
                                    {"cr", Exact(data.cameraRotation)},
-                                   {"ra", data.rotationAxis},
+                                   {"ra", static_cast<int>(data.rotationAxis)},
                                    {"minrx", data.minRotationX},
                                    {"maxrx", data.maxRotationX},
                                    {"minry", data.minRotationY},
