@@ -1,0 +1,38 @@
+// The names and pictures of tiles.
+#include "game/common/Hux.h"
+#include "game/common/KivGameCommon.h"
+#include "game/common/KivGameTools.h"
+#include "game/data/KivJsonMergeList.h"
+#include "game/data/KivJsonMergeTile.h"
+
+namespace KivFramework {
+
+namespace {
+
+std::string OwnName(int tileId) {
+  return KivGameTools::Textp(fmt::format("tile.{}", tileId));
+}
+
+}  // namespace
+
+std::string KivGameTools::GetTileName(int tileId, bool showlevel) {
+  const KivJsonMergeTileMeta* element = KivJsonMergeTile::GetDataFromId(tileId);
+  const std::string name = OwnName(tileId);
+  if (element == nullptr) return name;
+  const std::string level = showlevel ? I18ns("tile_lev", {std::to_string(element->mergeLv + 1)}) : "";
+  const KivJsonMergeListMeta* chain = KivJsonMergeList::GetDic().Find(element->mergeList);
+  if (name.empty() && chain != nullptr && !chain->items.empty()) return OwnName(chain->items.front()) + level;
+  return name + " " + level;
+}
+
+int KivGameTools::GetResId(std::string_view key) {
+  if (key == KivGameCommon::UnHeart) return ResId::kUnlimitedHeart;
+  if (key == KivGameCommon::Gold) return ResId::kGold;
+  if (key == KivGameCommon::Diamond) return ResId::kDiamond;
+  if (const KivJsonMergeTileMeta* element = KivJsonMergeTile::GetDataFromId(IntParse(key)))
+    return element->res_id;
+  Hux::Log(fmt::format("请去元素表中查看一下id: {} 是不是没有，没有的话要在价格表中修改id", key));
+  return 0;
+}
+
+}  // namespace KivFramework
