@@ -6,6 +6,14 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver is unloaded with its context, and what its globals held would then count as leaked.
+// Keeping it loaded leaves the leak check on for everything else.
+extern "C" int dlclose(void*) noexcept {
+  return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
