@@ -104,7 +104,6 @@ class KivUserLogic : public Object {
 
  private:
   void AddReward(const std::string& name, int amount, const std::string& reason);
-  int Spend(const std::string& name, int amount, const std::string& reason, int itemNumber, int refusal);
   void AnnounceHearts(bool added);
 
   KivTextMap info_;

@@ -1,0 +1,50 @@
+#include "game/lib/net/KivVornNet.h"
+
+#include <algorithm>
+
+#include "game/common/Hux.h"
+#include "game/common/KivGameTools.h"
+#include "game/data/KivUserData.h"
+#include "game/data/KivUserLogic.h"
+#include "game/data/Saturate.h"
+#include "game/lib/log/KivTDLog.h"
+#include "game/lib/net/KivNetData.h"
+#include "game/sdks/KivSdkIns.h"
+
+namespace KivFramework {
+
+static NetHandler<LogInData> ReadLoginReply(const HttpReply& reply) {
+  if (!reply.Ok()) {
+    Hux::Log("login TimeOut");
+    return {NetCode::kNoConnection, ToString(reply.result)};
+  }
+  const NetHandler<LogInData> unreadable{NetCode::kBadReply, "unreadable reply"};
+  const auto login = KivGameTools::AnalysNetMsg(reply.body).value_or(Json()).Or(unreadable);
+  return login.code == NetCode::kOk && login.data.token.empty() ? unreadable : login;
+}
+
+void KivVornNet::Login(LoginFunc callback) {
+  KivTextMap fields = KivSdkIns::GetLogin();
+  KivUserLogic::Instance()->UpUdtToSvr(fields);
+  KivTDLog::Event("login", "count:1");
+  Hux::Log("account_login:***");
+  KivNetData("account/login").Put(fields).Send([callback](const HttpReply& reply) {
+    const NetHandler<LogInData> login = ReadLoginReply(reply);
+    if (login.code == NetCode::kOk) {
+      LoginDt(login.data);
+      KivSdkIns::Logined(login.data);
+    }
+    if (callback) callback(login);
+  });
+}
+
+void KivVornNet::LoginDt(const LogInData& data) {
+  *session_ = data;
+  KivUserData::Instance()->Logined(data);
+}
+
+int KivVornNet::NextMsgId() {
+  return session_->msgid = Saturate(std::int64_t{session_->msgid} + 1);
+}
+
+}  // namespace KivFramework
