@@ -22,10 +22,11 @@ CommandTable PlayerCommands();      // wait, until, tap, drag, type, back
 CommandTable DeviceCommands();      // away, store, stored, net, native
 CommandTable InspectionCommands();  // nodes, stats, shot, draw
 CommandTable MonkeyCommands();      // monkey
+CommandTable RecordCommands();      // record, expect
 
 inline CommandTable AllCommands() {
   CommandTable all;
-  for (const auto job : {PlayerCommands, DeviceCommands, InspectionCommands, MonkeyCommands})
+  for (const auto job : {PlayerCommands, DeviceCommands, InspectionCommands, MonkeyCommands, RecordCommands})
     all.merge(job());
   return all;
 }
