@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "game/gameevent/KivEvents.h"
+#include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivUIMSG.h"
+#include "game/lib/ui/KivUIManger.h"
+#include "game/lib/ui/KivUITools.h"
+#include "support/EngineTest.h"
+
+namespace KivFramework {
+namespace {
+
+// A request for a template that only the test has.
+struct TestRequest final : KivDialogRequest<TestRequest> {
+  explicit TestRequest(std::string name) { dialogName = std::move(name); }
+};
+
+class UiFrameworkTest : public EngineTest {
+ protected:
+  static constexpr Vec2 kMiddle{960, 540};
+
+  UiFrameworkTest() {
+    for (const char* mode : {"Normal", "Pop", "Warring", "FullScreen"}) {
+      WriteAsset(fmt::format("dialog/dialog_{}.json", mode), fmt::format(R"({{"include": "ui/dialog_frame",
+                                 "KivDialog": {{"mode": "{}", "closeButton": "btn_close", "isClickBgClose": true}}}})",
+                                                                         mode));
+    }
+    canvas = Make(R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/ui_manager"}]})");
+    Frames();
+    KivEvent::On<KivEventSound>(this, [this](const KivEventSound& e) { sounds.push_back(e.id); });
+  }
+
+  static KivUIManger& Ui() { return *KivUIManger::Instance(); }
+  // The dialogs in a layer, by name.
+  std::vector<std::string> In(const std::string& layer) const {
+    std::vector<std::string> names;
+    for (const Node* child : Ui().layerDialog->Find(layer)->Children())
+      names.push_back(child->name + (child->IsActive() ? "" : " hidden"));
+    return names;
+  }
+  static KivDialog* Shown(const std::string& layer, int index = 0) {
+    return Ui().layerDialog->Find(layer)->Child(index)->GetComponent<KivDialog>();
+  }
+  void Tap(Vec2 screen) {
+    Input::PressFinger(0, screen);
+    Frames();
+    Input::ReleaseFinger(0, screen);
+    Frames();
+  }
+
+  Node* canvas = nullptr;
+  std::vector<int> sounds;
+};
+
+TEST_F(UiFrameworkTest, NormalDialogsShowOneAtATimeAndOnlyTheHeadsCloseMovesTheQueue) {
+  TestRequest{"dialog_Normal"}.OpenDialog();
+  TestRequest{"dialog_missing"}.OpenDialog();
+  TestRequest{"dialog_FullScreen"}.OpenDialog();
+  EXPECT_EQ(Ui().dialogOpenList.size(), 3u);
+  Frames();
+  ASSERT_THAT(In("layerNormal"), testing::ElementsAre("dialog_Normal(Clone)"));
+  KivDialog* first = Shown("layerNormal");
+  EXPECT_EQ(first->Param<TestRequest>()->dialogName, "dialog_Normal");
+  EXPECT_THAT(sounds, testing::ElementsAre(Sound::kDialogShown));
+
+  // A dialog opened at once, in the layer of its own mode: its close leaves the queue alone.
+  TestRequest{"dialog_Pop"}.OpenPopDialog();
+  Frames();
+  ASSERT_THAT(In("layerPop"), testing::ElementsAre("dialog_Pop(Clone)"));
+  EXPECT_EQ(Ui().dialogList.size(), 2u);
+  Shown("layerPop")->CloseDialog();
+  Wait(0.5f);
+  EXPECT_THAT(In("layerPop"), testing::IsEmpty());
+  EXPECT_EQ(Ui().dialogOpenList.size(), 3u);
+  EXPECT_EQ(Ui().dialogList.size(), 1u);
+
+  // A second close of the same dialog counts for nothing; the missing template is logged and dropped.
+  first->CloseDialog();
+  first->CloseDialog();
+  Wait(0.5f);
+  EXPECT_TRUE(Logged("dialog \"dialog_missing\" is not shown"));
+  EXPECT_THAT(In("layerNormal"), testing::ElementsAre("dialog_FullScreen(Clone)"));
+  EXPECT_EQ(Ui().dialogOpenList.size(), 1u);
+  Shown("layerNormal")->CloseDialog();
+  Wait(0.5f);
+  EXPECT_THAT(In("layerNormal"), testing::IsEmpty());
+  EXPECT_TRUE(Ui().dialogOpenList.empty());
+  EXPECT_TRUE(Ui().dialogList.empty());
+}
+
+TEST_F(UiFrameworkTest, AChildHidesItsParentOnlyWhenAskedAndShowsItAgainOnClose) {
+  TestRequest{"dialog_Normal"}.OpenDialog();
+  TestRequest{"dialog_Normal"}.OpenDialog();
+  Frames();
+  KivDialog* parent = Shown("layerNormal");
+
+  TestRequest{"dialog_Pop"}.SetParentDialog(parent, true).OpenPopDialog();
+  Frames();
+  EXPECT_THAT(In("layerNormal"), testing::ElementsAre("dialog_Normal(Clone) hidden"));
+  Shown("layerPop")->CloseDialog();
+  Wait(0.5f);
+  EXPECT_THAT(In("layerNormal"), testing::ElementsAre("dialog_Normal(Clone)"));
+
+  TestRequest{"dialog_Warring"}.SetParentDialog(parent, true).OpenWarringDialog();
+  Frames();
+  EXPECT_THAT(In("layerNormal"), testing::ElementsAre("dialog_Normal(Clone)"));
+  Shown("layerWarring")->CloseDialog();
+  Wait(0.5f);
+  EXPECT_THAT(In("layerWarring"), testing::IsEmpty());
+  EXPECT_EQ(Ui().dialogOpenList.size(), 2u);
+}
+
+TEST_F(UiFrameworkTest, ATapOnTheBackdropClosesTheDialogOnce) {
+  TestRequest{"dialog_Normal"}.OpenDialog();
+  Wait(0.5f);
+  sounds.clear();
+  const Vec2 corner{40, 40};  // outside the panel
+  Tap(corner);
+  Tap(corner);
+  EXPECT_THAT(sounds, testing::ElementsAre(Sound::kClick));
+  Wait(0.5f);
+  EXPECT_THAT(In("layerNormal"), testing::IsEmpty());
+  EXPECT_TRUE(Ui().dialogOpenList.empty());
+}
+
+TEST_F(UiFrameworkTest, ButtonsCoolDownAndTheirLockAndDisabledStatesStopWhatTheyShould) {
+  Node* node = Make(R"({"name": "btn", "include": "ui/button"})", canvas);
+  Frames();
+  std::vector<KivButtonEvent> clicks;
+  int ups = 0;
+  auto* button = KivUITools::SetButton(node, "", [&](KivButtonEvent e) { clicks.push_back(e); });
+  button->SetOnPointUpFunc([&] { ++ups; });
+  const auto action = [&] { return node->GetComponent<Animator>()->GetInteger("btn_action"); };
+
+  Tap(kMiddle);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_THAT(sounds, testing::ElementsAre(Sound::kClick));
+  EXPECT_EQ(ups, 2);
+  Wait(1);
+  button->sound = 0;
+  Tap(kMiddle);
+  EXPECT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(sounds.size(), 1u);
+
+  // Disabled: no click, no press animation, but the release is still reported.
+  Wait(1);
+  KivUITools::Unbtn(node, "");
+  EXPECT_EQ(node->GetComponent<Image>()->color, (Color{0.5f, 0.5f, 0.5f, 1}));
+  Input::PressFinger(0, kMiddle);
+  Frames();
+  EXPECT_EQ(action(), 2);
+  Input::ReleaseFinger(0, kMiddle);
+  Frames();
+  EXPECT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(ups, 4);
+
+  // Locked: no press animation and no release report, but the click still runs.
+  KivUITools::Inbtn(node, "");
+  button->SetState(KivButtonState::Lock);
+  Input::PressFinger(0, kMiddle);
+  Frames();
+  EXPECT_EQ(action(), 2);
+  Input::ReleaseFinger(0, kMiddle);
+  Frames();
+  EXPECT_EQ(clicks.size(), 3u);
+  EXPECT_EQ(ups, 4);
+
+  // A check button reports each toggle.
+  button->SetState(KivButtonState::Normal);
+  button->mode = KivButtonMode::Check;
+  button->OnClick();
+  button->OnClick();
+  EXPECT_THAT(std::vector(clicks.begin() + 3, clicks.end()),
+              testing::ElementsAre(KivButtonEvent::Checked, KivButtonEvent::Uncheck));
+  // Still cooling down from the locked click; hidden and shown again, it clicks at once.
+  Tap(kMiddle);
+  EXPECT_EQ(clicks.size(), 5u);
+  button->SetActive(false);
+  Frames();
+  button->SetActive(true);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks.size(), 6u);
+}
+
+TEST_F(UiFrameworkTest, ResetImgSizeFitsTheLongerSide) {
+  WriteAsset("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="50"/>)");
+  WriteAsset("tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="200"/>)");
+  auto* image = Make(R"({"Image": {}})", canvas)->GetComponent<Image>();
+  const std::vector<std::tuple<std::string, float, Vec2>> cases{
+      {"wide", 100, {100, 25}}, {"tall", 100, {25, 100}}, {"wide", 0, {200, 50}}};
+  for (const auto& [sprite, size, expected] : cases) {
+    KivUITools::ResetImgSize(Sprite::Load(sprite), image, size);
+    EXPECT_EQ(image->GetNode()->Size(), expected) << sprite << " " << size;
+  }
+}
+
+TEST_F(UiFrameworkTest, ATipStaysItsSecondsAndGoesBackToItsPool) {
+  KivNodePool pool;
+  pool.SetTemplate(Template::Load("ui/tip"));
+  pool.SetParent(canvas);
+  KivUIMSG::SetTipsHost(this, [&](const std::string& msg, const KivUIMSG::Args& args, int delay) {
+    Node* tip = pool.Get();
+    tip->SetParent(Ui().layerEffect);
+    auto* view = tip->GetComponent<KivUIMSG>();
+    view->SetPool(this, &pool);
+    view->Show(msg, args, delay);
+  });
+  WriteAsset("data/LanguageTable.json", R"({"English": {"got": "Got {0} fish"}})");
+  KivDialogOpenMSG{"got", {"5"}, 5}.OpenWarringDialog();
+  Frames();
+  ASSERT_EQ(Ui().layerEffect->ChildCount(), 1);
+  Node* tip = Ui().layerEffect->Child(0);
+  EXPECT_EQ(tip->Find<Label>("label")->Text(), "Got 5 fish");
+  EXPECT_EQ(tip->GetComponent<Animator>()->State(), "anim_msg_tip");
+  Wait(4.9f);
+  EXPECT_TRUE(tip->IsActive());
+  Wait(0.2f);
+  EXPECT_FALSE(tip->IsActiveSelf());
+  EXPECT_EQ(pool.Count(), 1);
+  EXPECT_EQ(tip->Parent(), canvas);
+}
+
+}  // namespace
+}  // namespace KivFramework
