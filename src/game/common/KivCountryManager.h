@@ -9,6 +9,8 @@ namespace KivFramework {
 
 class KivCountryManager : public Singleton<KivCountryManager> {
  public:
+  // The lists are the table's own rows, read when asked; nothing needs copying once the tables are loaded.
+  void Init() {}
   const KivJsonCountry::Index& GetList() const { return KivJsonCountry::GetDic(); }
   // Null when unknown.
   const KivJsonCountryMeta* GetCountry(const std::string& code) const { return GetList().Find(code); }

@@ -9,6 +9,8 @@ namespace KivFramework {
 
 class KivHeadManager : public Singleton<KivHeadManager> {
  public:
+  // The lists are the table's own rows, read when asked; nothing needs copying once the tables are loaded.
+  void Init() {}
   const KivJsonHead::Index& GetList() const { return KivJsonHead::GetDic(); }
   // Null when unknown.
   const KivJsonHeadMeta* GetHead(int id) const { return GetList().Find(id); }

@@ -1,0 +1,51 @@
+#include "game/board/KivTimeManager.h"
+
+#include "game/common/Hux.h"
+#include "game/common/KivDateTools.h"
+#include "game/common/KivGameTools.h"
+#include "game/data/KivUserData.h"
+#include "game/gameevent/KivEvents.h"
+
+namespace KivFramework {
+
+REGISTER_COMPONENT(KivTimeManager);
+
+void KivTimeManager::OnCreate() {
+  *instance_ = this;
+}
+
+void KivTimeManager::OnDestroy() {
+  if (Instance() == this) *instance_ = nullptr;
+}
+
+void KivTimeManager::Init() {
+  GetSaveTime();
+  if (Hux::IsGM() && Hux::Flags().GMTS > 0) saveTm -= Hux::Flags().GMTS;
+  secondToNextDay = KivDateTools::GetOneDayTime();
+  startTime = true;
+}
+
+int KivTimeManager::GetSaveTime() {
+  saveTm = KivGameTools::IntParse(KivUserData::Instance()->Get(KivUserData::BoardSaveTime));
+  return saveTm;
+}
+
+void KivTimeManager::SaveTimeData() {
+  saveTm = KivToolsUtility::GetCurTime();
+  KivUserData::Instance()->Save(KivUserData::BoardSaveTime, std::to_string(saveTm));
+}
+
+void KivTimeManager::OnFrame() {
+  if (!startTime) return;
+  timeSinceLastCalled += Time::Delta();
+  if (timeSinceLastCalled <= delay) return;
+  TimeUpdate();
+  timeSinceLastCalled = 0;
+}
+
+void KivTimeManager::TimeUpdate() {
+  KivUserData::Instance()->TimeUpdate();
+  if (secondToNextDay-- == 1) KivEventOnTime{0};
+}
+
+}  // namespace KivFramework

@@ -1,0 +1,234 @@
+#include "game/main/KivMain.h"
+
+#include "engine/ui/Label.h"
+#include "game/abbr/decorate/KivDecorateData.h"
+#include "game/act/KivActivityLogic.h"
+#include "game/board/KivTimeManager.h"
+#include "game/common/Hux.h"
+#include "game/common/KivCountryManager.h"
+#include "game/common/KivDateTools.h"
+#include "game/common/KivGameTools.h"
+#include "game/common/KivHeadManager.h"
+#include "game/data/KivLocalDB.h"
+#include "game/data/KivUserLogic.h"
+#include "game/data/KivWorkData.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/guide/KivUIGuideMgr.h"
+#include "game/lib/log/KivTDLog.h"
+#include "game/main/KivLoading.h"
+#include "game/root/Interim.h"
+#include "game/sdks/KivADManager.h"
+#include "game/sdks/KivSdkIns.h"
+
+namespace KivFramework {
+
+REGISTER_COMPONENT(KivMain);
+
+namespace {
+
+constexpr float kOpenedDelay = 1.5f;  // seconds from a switch to telling the tutorial
+constexpr int kGoldToFishSlot = 11;
+constexpr const char* kFirstGuide = "g12000";
+constexpr const char* kBootScene = "root";
+
+void SetShown(Node* node, bool show) {
+  if (node != nullptr) node->SetActive(show);
+}
+
+}  // namespace
+
+void KivMain::Describe(Fields& fields) {
+  fields.Optional("board", board);
+  fields.Required("bk_board", bk_board);
+  fields.Optional("map", map);
+  fields.Optional("decorate", decorate);
+  fields.Optional("game", game);
+  fields.Optional("tobar", tobar);
+  fields.Optional("camera", camera);
+  fields.Optional("btn_GM", btn_GM);
+  fields.Required("effect_tips", effect_tips);
+  fields.Method("ChangeToBoard", [this] { ChangeToBoard(); });
+  fields.Method("ChangeToMap", [this] { ChangeToMap(false); });
+}
+
+void KivMain::OnCreate() {
+  *instance_ = this;
+}
+
+void KivMain::OnStart() {
+  KivDecorateData::Instance()->Init();
+  if (auto* clock = KivTimeManager::Instance()) clock->Init();
+  KivADManager::Instance()->Init();
+  KivCountryManager::Instance()->Init();
+  KivHeadManager::Instance()->Init();
+  if (btn_GM) {
+    btn_GM->SetActive(Hux::IsGM());
+    InterimSetButton(btn_GM, [this] { OpenGM(); });
+  }
+  KivEvent::On<KivGameShowHide>(this, [this](const KivGameShowHide& e) { SetShown(map, !e.state); });
+  if (auto* loading = KivLoading::Instance()) loading->HideLoading();
+  KivUIGuideMgr::Run(kFirstGuide);
+  InitPools();
+  Every(1, 1, [this] { Update1(); });
+  OrderList();
+  KivActivityLogic::Instance()->OnMainShowed();
+}
+
+void KivMain::InitPools() {
+  effectTipsPool_.SetTemplate(effect_tips);
+  effectTipsPool_.SetParent(effect_tips->Parent());
+  effect_tips->SetActive(false);
+  effectTipsPool_.InitPoolFromTemplate(kTipsPoolSize);
+}
+
+void KivMain::Update1() {
+  KivTDLog::Update();
+}
+
+void KivMain::OnFrame() {
+  if (lastTipsCallTime_ < 2) lastTipsCallTime_ += Time::Delta();
+}
+
+void KivMain::OnDestroy() {
+  KivTDLog::Event("player_mission", fmt::format("time:{},pid:{},lvl:{}",
+                                                KivDateTools::TimestampToDate(KivDateTools::Timestamp()),
+                                                KivLocalDB::GetPID(), KivUserLogic::Instance()->GetLevel()));
+  KivEvent::Off(this);
+}
+
+void KivMain::ChangeToBoard() {
+  KivLoading* loading = KivLoading::Instance();
+  if (loading == nullptr) return;
+  loading->ShowLoading(Bind([this] {
+    SetShown(decorate, false);
+    SetShown(map, false);
+    SetShown(board, true);
+    SetShown(game, false);
+    isInMap_ = false;
+    IntoBoardTD();
+    // The board screen is built at once; the curtain opens on it.
+    if (auto* curtain = KivLoading::Instance()) curtain->HideLoading();
+    bk_board->SetActive(true);
+    Start(MergeOpened(kOpenedDelay));
+  }));
+}
+
+Routine KivMain::MergeOpened(float seconds) {
+  co_await Seconds(seconds);
+  KivEventCheckListenEvent{"KivMain", "MergeOpened", "0"};
+  KivUIGuideMgr::CheckPopGuideList();
+}
+
+void KivMain::IntoBoardTD() {
+  const int count = KivGameTools::IntParse(KivLocalDB::JRead(KivLocalDB::OPEN_BOARD)) + 1;
+  KivLocalDB::JSave(KivLocalDB::OPEN_BOARD, std::to_string(count));
+  KivTDLog::Event("open_chessboard", fmt::format("count:{}", count));
+}
+
+void KivMain::ChangeToMap(bool mapIn) {
+  KivLoading* loading = KivLoading::Instance();
+  if (loading == nullptr) return;
+  loading->ShowLoading(Bind([this, mapIn] {
+    SetShown(decorate, true);
+    SetShown(map, true);
+    SetShown(board, false);
+    bk_board->SetActive(false);
+    SetShown(game, true);
+    isInMap_ = true;
+    if (auto* curtain = KivLoading::Instance()) curtain->HideLoading();
+    KivGameCameraArea{-1};
+    KivDecorateData::Instance()->BackHomeInto(mapIn);
+    Start(MapOpened(kOpenedDelay));
+  }));
+}
+
+Routine KivMain::MapOpened(float seconds) {
+  co_await Seconds(seconds);
+  KivEventCheckListenEvent{"KivMain", "MapOpened", "0"};
+}
+
+void KivMain::ShowTips(const std::string& msg, const std::vector<std::string>& arr, int delay) {
+  if (lastTipsCallTime_ < kTipsInterval) return;
+  lastTipsCallTime_ = 0;
+  Node* tip = effectTipsPool_.TakePooled();
+  if (tip == nullptr) return;
+  tip->SetLocalScale(1);
+  tip->SetLocalPosition(Vec3(0));
+  tip->SetActive(true);
+  if (auto* label = tip->Find<Label>("lab_msg")) label->SetText(KivGameTools::I18ns(msg, arr));
+  After(static_cast<float>(delay), [this, held = Ref<Node>(tip)] {
+    if (!held) return;
+    held->SetActive(false);
+    effectTipsPool_.Add(held);
+  });
+}
+
+void KivMain::ShowHide(bool show) {
+  SetShown(map, show);
+}
+
+void KivMain::ShowAll(bool show) {
+  if (isInMap_) {
+    SetShown(map, show && !KivDecorateData::Instance()->Into());
+    SetShown(decorate, show);
+  }
+  SetShown(tobar, show);
+}
+
+Vec3 KivMain::GetTopBar() const {
+  return tobar ? tobar->WorldPosition() : Vec3(0);
+}
+
+void KivMain::Restart(int /*delay*/) {
+  if (isRestarting_) return;
+  isRestarting_ = true;
+  KivSdkIns::LogOut([] {
+    KivEventOnSenceRelease{};
+    InterimLoadScene(kBootScene);
+  });
+}
+
+void KivMain::OpenGM() {
+  Hux::Log("gm panel");
+}
+
+void KivMain::OrderList() {
+  KivSdkIns::Runf("GetOrderList", "orederlist",
+                  Bind([](int /*code*/, const std::string& text) { Hux::Log("stuck orders:" + text); }));
+}
+
+void KivMain::ConversionGold() {
+  KivWorkData* work = KivWorkData::Instance();
+  if (!work->GetD(kGoldToFishSlot).empty()) return;
+  KivUserLogic* logic = KivUserLogic::Instance();
+  const int gold = KivGameTools::IntParse(logic->GetD("gold"));
+  logic->AddFish(gold, "gold_to_fish");
+  logic->Sub("gold", gold);
+  work->SetD(kGoldToFishSlot, "1");
+}
+
+void KivMain::OnFocus(bool focused) {
+  if (!focused) return OnAppBack();
+  if (isInAppBack_) OnAppReActive();
+}
+
+void KivMain::OnPause(bool paused) {
+  if (paused) return OnAppBack();
+  OnAppReActive();
+}
+
+// A pause also notes the time: a phone may pause an app that never lost focus.
+void KivMain::OnAppBack() {
+  isInAppBack_ = true;
+  Store::SetInt("backTime", KivToolsUtility::GetCurTime());
+  Hux::Log("进入后台");
+}
+
+void KivMain::OnAppReActive() {
+  Hux::Log("进入前台");
+  isInAppBack_ = false;
+  if (KivToolsUtility::GetCurTime() - Store::GetInt("backTime") > kRestartAfter) return Restart();
+  KivEventOnAppReActive{};
+}
+
+}  // namespace KivFramework

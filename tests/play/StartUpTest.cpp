@@ -1,0 +1,86 @@
+// The start of the game as a player meets it: sign-in, saves across lives of the process, the network
+// going away, the background and the back key.
+#include "game/data/KivUserData.h"
+#include "game/data/KivUserLogic.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using KivFramework::KivUserLogic;
+
+constexpr std::string_view kSignIn = R"(
+  until btn_login
+  tap btn_login
+  until btn_toBoard)";
+
+class StartUpTest : public PlayTest {
+ protected:
+  StartUpTest() { options.platform = engine::PlatformId::Android; }
+
+  void SignIn() {
+    Play("store plot 1");
+    Play(kSignIn);
+  }
+  std::string Scene() { return AskJson("stats")["scene"].Or(""); }
+};
+
+TEST_F(StartUpTest, ValuesSurviveARestartOfTheProcess) {
+  SignIn();
+  KivUserLogic::Instance()->AddGold(55, "test");
+  Play("wait 1");
+  Restart(60);
+  Play(kSignIn);
+  EXPECT_EQ(Ask("record gold"), "255");
+  EXPECT_EQ(Ask("record heart"), "100");
+}
+
+// The device loses its record after saving offline; the server's copy must hold the offline change.
+TEST_F(StartUpTest, ChangesMadeOfflineReachTheServer) {
+  Play("store gp_openId P");
+  SignIn();
+  Play("wait 5 \n net down");
+  KivUserLogic::Instance()->AddGold(300, "test");
+  KivUserLogic::Instance()->AddDiamond(7, "test");
+  Play("wait 20 \n net up \n wait 20");
+  Restart();
+  for (const char* field : KivFramework::KivUserData::names) Play(fmt::format("store {}P", field));
+  Play(kSignIn);
+  EXPECT_EQ(Ask("record gold"), "500");
+  EXPECT_EQ(Ask("record diamond"), "207");
+  EXPECT_TRUE(Logged("user/getall"));
+}
+
+TEST_F(StartUpTest, ATableThatCannotLoadIsNamed) {
+  WriteAsset("data/level.json", "{ not json");
+  Play("until info");
+  const engine::Json nodes = AskJson("nodes");
+  bool named = false;
+  for (const engine::Json& node : nodes.Items()) {
+    named = named || engine::Contains(node["text"].Or(""), "data/level");
+  }
+  EXPECT_TRUE(named);
+  EXPECT_FALSE(IsVisible("btn_login"));
+}
+
+TEST_F(StartUpTest, ALongAbsenceStartsOverAndAPauseNotesTheTime) {
+  SignIn();
+  Play("away 1800");
+  EXPECT_EQ(Scene(), "map");
+  EXPECT_EQ(Ask("stored backTime"), std::to_string(engine::Clock::UnixSeconds() - 1800));
+  Play("away 1801 \n until btn_login");
+  EXPECT_EQ(Scene(), "root");
+  Play(kSignIn);
+  EXPECT_EQ(Ask("record gold"), "200");
+}
+
+TEST_F(StartUpTest, TheBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
+  SignIn();
+  Play("wait 1 \n back");
+  EXPECT_TRUE(IsVisible("effect_tips(Clone)/lab_msg"));
+  Play("wait 2.5 \n back \n wait 0.5");
+  EXPECT_EQ(Scene(), "map");
+  EXPECT_TRUE(Try("back").ok);
+  EXPECT_FALSE(Try("wait 1").ok);  // the game has quit
+}
+
+}  // namespace
