@@ -76,7 +76,7 @@ TEST_F(StartUpTest, ALongAbsenceStartsOverAndAPauseNotesTheTime) {
 TEST_F(StartUpTest, TheBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
   SignIn();
   Play("wait 1 \n back");
-  EXPECT_TRUE(IsVisible("effect_tips(Clone)/lab_msg"));
+  EXPECT_TRUE(IsVisible("tip(Clone)/label"));
   Play("wait 2.5 \n back \n wait 0.5");
   EXPECT_EQ(Scene(), "map");
   EXPECT_TRUE(Try("back").ok);

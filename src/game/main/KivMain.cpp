@@ -14,9 +14,13 @@
 #include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/guide/KivUIGuideMgr.h"
+#include "game/lib/KivPreload.h"
 #include "game/lib/log/KivTDLog.h"
+#include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivUIMSG.h"
+#include "game/lib/ui/KivUIManger.h"
+#include "game/lib/ui/KivUITools.h"
 #include "game/main/KivLoading.h"
-#include "game/root/Interim.h"
 #include "game/sdks/KivADManager.h"
 #include "game/sdks/KivSdkIns.h"
 
@@ -46,7 +50,7 @@ void KivMain::Describe(Fields& fields) {
   fields.Optional("tobar", tobar);
   fields.Optional("camera", camera);
   fields.Optional("btn_GM", btn_GM);
-  fields.Required("effect_tips", effect_tips);
+  fields.Value("effect_tips", effect_tips);
   fields.Method("ChangeToBoard", [this] { ChangeToBoard(); });
   fields.Method("ChangeToMap", [this] { ChangeToMap(false); });
 }
@@ -63,9 +67,11 @@ void KivMain::OnStart() {
   KivHeadManager::Instance()->Init();
   if (btn_GM) {
     btn_GM->SetActive(Hux::IsGM());
-    InterimSetButton(btn_GM, [this] { OpenGM(); });
+    KivUITools::SetButton<KivButton>(btn_GM, "", [this](KivButtonEvent) { OpenGM(); });
   }
   KivEvent::On<KivGameShowHide>(this, [this](const KivGameShowHide& e) { SetShown(map, !e.state); });
+  KivPreload::Instance()->Clear();
+  KivPreload::Instance()->Load([](const KivPreload::KivPreloadData&, int, int) {});
   if (auto* loading = KivLoading::Instance()) loading->HideLoading();
   KivUIGuideMgr::Run(kFirstGuide);
   InitPools();
@@ -76,9 +82,11 @@ void KivMain::OnStart() {
 
 void KivMain::InitPools() {
   effectTipsPool_.SetTemplate(effect_tips);
-  effectTipsPool_.SetParent(effect_tips->Parent());
-  effect_tips->SetActive(false);
+  if (KivUIManger* ui = KivUIManger::Instance()) effectTipsPool_.SetParent(ui->layerEffect);
   effectTipsPool_.InitPoolFromTemplate(kTipsPoolSize);
+  KivUIMSG::SetTipsHost(this, [this](const std::string& msg, const KivUIMSG::Args& args, int delay) {
+    ShowTips(msg, args, delay);
+  });
 }
 
 void KivMain::Update1() {
@@ -152,15 +160,14 @@ void KivMain::ShowTips(const std::string& msg, const std::vector<std::string>& a
   lastTipsCallTime_ = 0;
   Node* tip = effectTipsPool_.TakePooled();
   if (tip == nullptr) return;
+  KivUIManger* ui = KivUIManger::Instance();
+  tip->SetParent(ui != nullptr ? ui->layerEffect.Get() : nullptr);
   tip->SetLocalScale(1);
   tip->SetLocalPosition(Vec3(0));
-  tip->SetActive(true);
-  if (auto* label = tip->Find<Label>("lab_msg")) label->SetText(KivGameTools::I18ns(msg, arr));
-  After(static_cast<float>(delay), [this, held = Ref<Node>(tip)] {
-    if (!held) return;
-    held->SetActive(false);
-    effectTipsPool_.Add(held);
-  });
+  if (auto* view = tip->GetComponent<KivUIMSG>()) {
+    view->SetPool(this, &effectTipsPool_);
+    view->Show(msg, arr, delay);
+  }
 }
 
 void KivMain::ShowHide(bool show) {
@@ -184,12 +191,12 @@ void KivMain::Restart(int /*delay*/) {
   isRestarting_ = true;
   KivSdkIns::LogOut([] {
     KivEventOnSenceRelease{};
-    InterimLoadScene(kBootScene);
+    if (KivUIManger* ui = KivUIManger::Instance()) ui->LoadScene(kBootScene, false);
   });
 }
 
 void KivMain::OpenGM() {
-  Hux::Log("gm panel");
+  KivDialogOpenGM{}.OpenDialog();
 }
 
 void KivMain::OrderList() {
@@ -204,6 +211,8 @@ void KivMain::ConversionGold() {
   const int gold = KivGameTools::IntParse(logic->GetD("gold"));
   logic->AddFish(gold, "gold_to_fish");
   logic->Sub("gold", gold);
+  const std::string shown = KivGameTools::Kmb(gold, true);
+  KivDialogOpenNotice{"gtofish," + shown + "," + shown}.OpenDialog();
   work->SetD(kGoldToFishSlot, "1");
 }
 

@@ -28,7 +28,7 @@ class KivMain : public Component {
   Ref<Node> tobar;
   Ref<Node> camera;
   Ref<Node> btn_GM;
-  Ref<Node> effect_tips;  // the floating tip's template
+  TemplatePtr effect_tips;  // the floating tip
 
   bool IsInMap() const { return isInMap_; }
   KivNodePool& EffectTipsPool() { return effectTipsPool_; }

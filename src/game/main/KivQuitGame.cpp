@@ -1,6 +1,6 @@
 #include "game/main/KivQuitGame.h"
 
-#include "game/main/KivMain.h"
+#include "game/lib/ui/KivDialogRequests.h"
 
 namespace KivFramework {
 
@@ -13,7 +13,7 @@ void KivQuitGame::OnFrame() {
     } else {
       CountDown = Time::Now();
       IsTiming = true;
-      if (KivMain* main = KivMain::Instance()) main->ShowTips("Click exit again", {}, 2);
+      KivDialogOpenMSG{"Click exit again"}.OpenWarringDialog();
     }
   }
   if (IsTiming && Time::Now() - CountDown > kWindow) {

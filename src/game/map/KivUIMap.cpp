@@ -1,7 +1,7 @@
 #include "game/map/KivUIMap.h"
 
+#include "game/lib/ui/KivUITools.h"
 #include "game/main/KivMain.h"
-#include "game/root/Interim.h"
 
 namespace KivFramework {
 
@@ -13,7 +13,7 @@ void KivUIMap::Describe(Fields& fields) {
 
 void KivUIMap::OnCreate() {
   *instance_ = this;
-  InterimSetButton(btn_toBoard, [] {
+  KivUITools::SetButton<KivButton>(btn_toBoard, "", [](KivButtonEvent) {
     if (KivMain* main = KivMain::Instance()) main->ChangeToBoard();
   });
 }

@@ -12,7 +12,9 @@
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/net/KivNetData.h"
 #include "game/lib/net/KivVornNet.h"
-#include "game/root/Interim.h"
+#include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivUIManger.h"
+#include "game/lib/ui/KivUITools.h"
 #include "game/sdks/KivSdkIns.h"
 
 namespace KivFramework {
@@ -44,7 +46,7 @@ void KivRoot::InitEvent() {
   });
   btn_Start = KivGameTools::Find(GetNode(), kLoginButton);
   if (btn_Start) btn_Start->SetActive(false);
-  InterimSetButton(btn_Start, [this] { ClickLogin(); });
+  KivUITools::SetButton<KivButton>(btn_Start, "", [this](KivButtonEvent) { ClickLogin(); });
   ShowInfo("");
 }
 
@@ -118,8 +120,8 @@ void KivRoot::OnLogin(const NetHandler<LogInData>& reply) {
   KivTDLog::Event("First_login_getud_code", fmt::format("code:{}", reply.code));
   ++loginCount;
   if (reply.code == NetCode::kNoConnection) {
-    ShowInfo(KivGameTools::I18ns("root.noNetwork"));
-    return LoginError();
+    KivDialogOpenUnNet{Bind([this] { LoginError(); })}.OpenPopDialog();
+    return;
   }
   if (reply.code != NetCode::kOk) {
     KivGameLoginLog{fmt::format("login err:{},{}", reply.code, reply.msg)};
@@ -162,10 +164,12 @@ void KivRoot::ToStartGame() {
   if (KivGameConfig::GetInt("frist_scene") == 1) return;
   Hux::Log("ToStartGame");
   // The comic plays on the first run, when the game has one.
+  KivUIManger* ui = KivUIManger::Instance();
+  if (ui == nullptr) return Hux::Error("the boot scene has no UI manager");
   if (Store::GetInt("plot") != 0 || !Assets::Find(fmt::format("scenes/{}.json", kComicScene))) {
-    InterimLoadScene(kMainScene);
+    ui->LoadScene(kMainScene, true);
   } else {
-    InterimLoadScene(kComicScene);
+    ui->LoadScene(kComicScene, false);
     Store::SetInt("plot", 1);
   }
 }
