@@ -4,6 +4,7 @@
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonMergeList.h"
 #include "game/data/KivJsonMergeTile.h"
+#include "game/lib/ui/KivUITools.h"
 
 namespace KivFramework {
 
@@ -33,6 +34,12 @@ int KivGameTools::GetResId(std::string_view key) {
     return element->res_id;
   Hux::Log(fmt::format("请去元素表中查看一下id: {} 是不是没有，没有的话要在价格表中修改id", key));
   return 0;
+}
+
+// The unlimited heart's count is in minutes; it is named by its resource id here, not by its award key.
+void KivGameTools::SetAwardIconNum(std::string_view key, Image* image, float size, Node* label, int count) {
+  KivUITools::Imgs(GetResId(key), image, size);
+  Text(label, "", "x" + Kmb(count, true) + (key == "3998" ? "min" : ""));
 }
 
 }  // namespace KivFramework

@@ -2,6 +2,7 @@
 
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivEventPermeate.h"
 #include "game/lib/ui/KivUIMSG.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
@@ -219,6 +220,30 @@ TEST_F(UiFrameworkTest, ATipStaysItsSecondsAndGoesBackToItsPool) {
   EXPECT_FALSE(tip->IsActiveSelf());
   EXPECT_EQ(pool.Count(), 1);
   EXPECT_EQ(tip->Parent(), canvas);
+}
+
+TEST_F(UiFrameworkTest, AnOverlayPassesTouchesOnlyToItsTargetUnderThePointer) {
+  Node* button = Make(R"({"name": "btn", "include": "ui/button", "pos": [300, 0]})", canvas);
+  Node* other = Make(R"({"name": "other", "include": "ui/button", "pos": [-300, 0]})", canvas);
+  auto* overlay = Make(R"({"name": "overlay", "anchor": "fill", "Image": {"color": "#00000080"},
+                           "KivEventPermeate": {}})",
+                       canvas)
+                      ->GetComponent<KivEventPermeate>();
+  Frames();
+  int clicks = 0;
+  int reached = 0;
+  KivUITools::SetButton(button, "", [&](KivButtonEvent) { ++clicks; });
+  KivUITools::SetButton(other, "", [&](KivButtonEvent) { clicks += 100; });
+  overlay->Init(button, [&] { ++reached; });
+
+  Tap(kMiddle + Vec2(-300, 0));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(overlay->clickFunc);
+  Tap(kMiddle + Vec2(300, 0));
+  Wait(1);
+  Tap(kMiddle + Vec2(300, 0));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(reached, 1);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// An overlay that lets touches through to one object under it, and to no other: the tutorial's spotlight
+// covers the screen with it and names the one button the player may use.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Pointer.h"
+#include "game/Game.h"
+
+namespace KivFramework {
+
+class KivEventPermeate : public Component, public PressHandler, public DragHandler {
+ public:
+  Ref<Node> target;
+  std::function<void()> clickFunc;  // once, on the first click or drag that reaches the target
+
+  void Init(Node* newTarget, std::function<void()> clickAction);
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  // False when the target is not under the pointer.
+  bool Pass(PointerAction action, const PointerEvent& event);
+  void Reached();
+};
+
+}  // namespace KivFramework
