@@ -1,0 +1,370 @@
+// The shipped tables, followed reference by reference: elements, chains, pictures, prizes, the default board,
+// levels, orders and their texts in every language.
+#include <numeric>
+#include <set>
+
+#include "game/common/KivGameCommon.h"
+#include "game/data/KivJsonBagPrice.h"
+#include "game/data/KivJsonLevel.h"
+#include "game/data/KivJsonMergeList.h"
+#include "game/data/KivJsonMergeTile.h"
+#include "game/data/KivJsonMeta.h"
+#include "game/data/KivJsonMysteryBox.h"
+#include "game/data/KivJsonRes.h"
+#include "game/data/KivJsonTask.h"
+#include "support/EngineTest.h"
+
+namespace KivFramework {
+namespace {
+
+constexpr const char* kCurrencies[] = {"diamond", "gold", "heart", "exp", "fish", "unheart"};
+constexpr const char* kLanguages[] = {"English", "Chinese", "Japanese", "Korean", "German"};
+
+bool IsCurrency(std::string_view key) {
+  return std::ranges::find(kCurrencies, key) != std::end(kCurrencies);
+}
+
+const KivJsonMergeTileMeta* Element(int id) {
+  return KivJsonMergeTile::GetDic().Find(id);
+}
+
+bool IsProducer(const KivJsonMergeTileMeta& row) {
+  return !row.outputItem.empty() || !row.autoOutputItem.empty();
+}
+
+// A parsed cell of the default board.
+struct Cell {
+  int id = 0;
+  State state = State::Normal;
+};
+
+std::optional<Cell> ParseCell(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  const std::vector<std::string> fields = Split(text, ":");
+  const std::optional<int> id = ParseInt(fields[0]);
+  const std::optional<int> state = fields.size() > 1 ? ParseInt(fields[1]) : 0;
+  if (!id || !state || *state < 0 || *state > 3) return Cell{-1};
+  return Cell{*id, static_cast<State>(*state)};
+}
+
+class ContentTest : public EngineTest {
+ protected:
+  ContentTest() {
+    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
+    Frames(2);
+  }
+
+  // The level that the player has surely reached when the order with sequence number `num` opens: at most
+  // seven orders are open at once, so each order seven or more numbers back has been delivered.
+  static int LevelAt(int num) {
+    long exp = 0;
+    for (const KivJsonTaskMeta& order : KivJsonTask::GetDic()) {
+      if (order.num <= num - 7) exp += order.exp;
+    }
+    int level = 1;
+    for (const KivJsonLevelMeta* row = KivJsonLevel::GetDataFromId(level); row && exp >= row->exp;
+         row = KivJsonLevel::GetDataFromId(level)) {
+      exp -= row->exp;
+      ++level;
+    }
+    return level;
+  }
+
+  // What the player can make at a level without paying: from the free tiles of the default board and the
+  // rewards of the levels left behind, by producing, by merging two, and by merging one onto a seal of the
+  // default board. `many` holds what can be had twice or more.
+  struct Reach {
+    std::set<int> some, many;
+  };
+  static Reach Reachable(int level, const std::vector<std::string>& board) {
+    std::multiset<int> given;
+    std::set<int> seals;
+    for (const std::string& text : board) {
+      const std::optional<Cell> cell = ParseCell(text);
+      if (!cell) continue;
+      if (cell->state == State::Normal)
+        given.insert(cell->id);
+      else
+        seals.insert(cell->id);
+    }
+    for (int left = 1; left < level; ++left) {
+      const KivJsonLevelMeta* row = KivJsonLevel::GetDataFromId(left);
+      for (const auto& [key, count] : row ? row->awd : KivAwardMap{}) {
+        if (const std::optional<int> id = ParseInt(key)) {
+          for (int i = 0; i < count; ++i) given.insert(*id);
+        }
+      }
+    }
+    Reach reach;
+    for (const int id : given) (given.count(id) > 1 ? reach.many : reach.some).insert(id);
+    for (bool grew = true; grew;) {
+      const std::size_t before = reach.some.size() + reach.many.size();
+      for (const int id : std::set<int>(reach.many)) reach.some.insert(id);
+      for (const int id : std::set<int>(reach.some)) {
+        const KivJsonMergeTileMeta* row = Element(id);
+        if (row == nullptr) continue;
+        const bool lasting = reach.many.contains(id);
+        if (row->mergeId != 0 && (lasting || seals.contains(id))) {
+          (lasting ? reach.many : reach.some).insert(row->mergeId);
+        }
+        if (row->isDestory > 0) reach.some.insert(row->isDestory);
+        // A producer that refills gives each of its outputs in time; one that does not, only a sure one.
+        const bool refills = row->cd > 0 || row->cdAuto > 0;
+        std::set<int> outputs;
+        for (const auto* list : {&row->outputItem, &row->autoOutputItem, &row->fixedTile}) {
+          for (const outputTile& output : *list) {
+            if (output.state == State::Seal)
+              seals.insert(output.id);
+            else
+              outputs.insert(output.id);
+          }
+        }
+        if (row->type == "normal" && (refills || outputs.size() == 1)) {
+          reach.many.insert(outputs.begin(), outputs.end());
+        }
+      }
+      grew = reach.some.size() + reach.many.size() != before;
+    }
+    return reach;
+  }
+
+  const Json languages = Json::Parse(Assets::ReadText("data/LanguageTable").value_or("{}"));
+
+  // The keys that have no text in one of the languages.
+  std::vector<std::string> Untranslated(const std::set<std::string>& keys) const {
+    std::vector<std::string> missing;
+    for (const std::string& key : keys) {
+      for (const char* language : kLanguages) {
+        if (languages[language][key].Or("").empty()) missing.push_back(fmt::format("{} {}", language, key));
+      }
+    }
+    return missing;
+  }
+};
+
+TEST_F(ContentTest, EveryElementHasItsPictureChainAndRules) {
+  const std::set<std::string> types{"normal", "box", "mystery_box", "exp", "heart", "gold", "diamond", "cd"};
+  // The ids that the code names: first and last id, type.
+  const struct {
+    int first, last;
+    const char* type;
+  } fixed[] = {{10101, 10105, "exp"},     {10201, 10205, "heart"}, {10301, 10305, "gold"},
+               {10401, 10405, "diamond"}, {10501, 10503, "cd"},    {11001, 11003, "box"},
+               {13001, 13002, "box"},     {1, 9, "mystery_box"},   {4205, 4207, "normal"}};
+  const auto reserved = [](int id) {
+    return (id >= 3000 && id <= 3001) || (id >= 3996 && id <= 4999) || (id >= 5253 && id <= 5264) ||
+           id == 71000 || (id >= 90158 && id <= 90201);
+  };
+  ASSERT_GE(KivJsonMergeTile::GetDic().size(), 100u);
+  for (const KivJsonMergeTileMeta& row : KivJsonMergeTile::GetDic()) {
+    SCOPED_TRACE(row.id);
+    EXPECT_TRUE(types.contains(row.type)) << row.type;
+    for (const auto& range : fixed) {
+      if (row.id >= range.first && row.id <= range.last) {
+        EXPECT_EQ(row.type, range.type);
+      }
+    }
+    const KivJsonResMeta* picture = KivJsonRes::GetDataFromId(row.res_id);
+    EXPECT_FALSE(reserved(row.res_id));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(Assets::Find(picture->file + ".svg") || Assets::Find(picture->file + ".png"))
+        << picture->file;
+
+    ASSERT_GE(row.mergeList, 0);
+    const std::vector<int>& items = KivJsonMergeList::GetDataFromId(row.mergeList)->items;
+    ASSERT_LT(row.mergeLv, static_cast<int>(items.size()));
+    EXPECT_EQ(items[row.mergeLv], row.id);
+    EXPECT_EQ(row.mergeId, row.mergeLv + 1 < static_cast<int>(items.size()) ? items[row.mergeLv + 1] : 0);
+
+    for (const auto* list : {&row.outputItem, &row.autoOutputItem, &row.fixedTile}) {
+      for (const outputTile& output : *list) {
+        EXPECT_NE(Element(output.id), nullptr) << output.id;
+      }
+    }
+    if (!row.ratio.empty()) {
+      EXPECT_EQ(row.ratio.size(), row.outputItem.size());
+    }
+    EXPECT_LE(row.product, static_cast<int>(row.outputItem.size()));
+    if (row.cd > 0) {
+      EXPECT_TRUE(row.onceReplies > 0 && row.maxCount > 0 && !row.outputItem.empty());
+    }
+    if (row.cdAuto > 0) {
+      EXPECT_TRUE(row.autoOnceReplies > 0 && row.autoMaxCount > 0 && !row.autoOutputItem.empty());
+    }
+    if (row.cd > 0 || row.cdAuto > 0 || row.boxUnlockCd > 0) {
+      EXPECT_GT(row.speedUpPrice, 0);
+    }
+    if (row.type == "box") {
+      EXPECT_TRUE(row.boxUnlockCd > 0 && row.maxCount > 0 && !row.outputItem.empty());
+    }
+    if (row.type == "normal" && row.maxCount > 0) {
+      EXPECT_FALSE(row.outputItem.empty());
+    }
+    EXPECT_TRUE(row.isDestory <= 0 ? row.isDestory >= -1 : Element(row.isDestory) != nullptr);
+    EXPECT_TRUE(row.bubbleProbability >= 0 && row.bubbleProbability <= 100);
+    if (row.type == "box") {
+      EXPECT_EQ(row.isDestory, -1) << "a chest is gone when it is empty";
+    }
+  }
+}
+
+TEST_F(ContentTest, TheRowsUseEveryRule) {
+  std::set<int> outputTypes;
+  bool weights = false, pity = false, fixedRun = false, sealed = false, changes = false, vanishes = false,
+       bubbles = false, rare = false;
+  for (const KivJsonMergeTileMeta& row : KivJsonMergeTile::GetDic()) {
+    if (IsProducer(row) && row.type == "normal") outputTypes.insert(row.outputType);
+    weights |= row.ratio.size() > 1;
+    pity |= row.product > 0;
+    fixedRun |= row.fixedTile.size() > 1 && row.outputItem.size() > 1;
+    sealed |=
+        std::ranges::any_of(row.outputItem, [](const outputTile& out) { return out.state == State::Seal; });
+    changes |= row.isDestory > 0;
+    vanishes |= row.isDestory == -1;
+    bubbles |= row.bubbleProbability > 0 && row.bubblePrice > 0;
+    rare |= row.rank >= 50;
+  }
+  EXPECT_EQ(outputTypes, (std::set<int>{0, 1, 2}));
+  EXPECT_TRUE(weights && pity && fixedRun && sealed && changes && vanishes && bubbles && rare);
+  EXPECT_GT(KivJsonMergeTile::GetAuto(), 0);
+}
+
+TEST_F(ContentTest, ChainsRunFromZeroAndTheirSourcesHaveThreeLevels) {
+  int expected = 0;
+  for (const KivJsonMergeListMeta& chain : KivJsonMergeList::GetDic()) {
+    SCOPED_TRACE(chain.id);
+    EXPECT_EQ(chain.id, expected++);
+    EXPECT_TRUE(!chain.items.empty() && chain.items.size() <= 10);
+    for (std::size_t level = 0; level < chain.items.size(); ++level) {
+      const KivJsonMergeTileMeta* row = Element(chain.items[level]);
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->mergeList, chain.id);
+      EXPECT_EQ(row->mergeLv, static_cast<int>(level));
+      if (chain.factory != 0) {
+        EXPECT_TRUE(IsProducer(*row));
+      }
+    }
+    const KivJsonMergeTileMeta* form = Element(chain.form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_GE(KivJsonMergeList::GetDataFromId(form->mergeList)->items.size(), 3u);
+  }
+  EXPECT_EQ(expected, 20);
+}
+
+TEST_F(ContentTest, EveryMysteryBoxHasPrizesThatSumToAHundred) {
+  for (const KivJsonMergeTileMeta& row : KivJsonMergeTile::GetDic()) {
+    if (row.type != "mystery_box") continue;
+    SCOPED_TRACE(row.id);
+    const KivJsonMysteryBoxMeta* box = KivJsonMysteryBox::GetMBDataByLv(row.id);
+    EXPECT_GT(box->count, 0);
+    int props = 0, firstProps = 0;
+    for (const KivJsonMBDatas& prize : box->data) {
+      props += prize.props;
+      firstProps += prize.props_h;
+      EXPECT_GT(prize.count, 0);
+      const std::optional<int> id = ParseInt(prize.boxDetail);
+      EXPECT_TRUE(id ? Element(*id) != nullptr : IsCurrency(prize.boxDetail)) << prize.boxDetail;
+    }
+    EXPECT_EQ(props, 100);
+    EXPECT_EQ(firstProps, 100);
+  }
+}
+
+TEST_F(ContentTest, TheDefaultBoardOpensInTheCentreAndHidesTheLaterProducers) {
+  const std::vector<std::string>& board = KivJsonMeta::Instance()->defBoardData;
+  ASSERT_EQ(board.size(), 60u);
+  int open = 0, free = 0;
+  std::set<int> hidden;
+  for (int column = 0; column < 10; ++column) {
+    for (int row = 0; row < 6; ++row) {
+      const std::optional<Cell> cell = ParseCell(board[column * 6 + row]);
+      SCOPED_TRACE(board[column * 6 + row]);
+      const bool centre = column >= 3 && column <= 6 && row >= 2 && row <= 3;
+      if (!cell) {
+        ++free;
+        EXPECT_TRUE(centre);
+        continue;
+      }
+      ASSERT_NE(Element(cell->id), nullptr);
+      EXPECT_TRUE(cell->state == State::Normal || cell->state == State::Seal || cell->state == State::Box);
+      if (cell->state == State::Normal) {
+        ++open;
+        EXPECT_TRUE(centre);
+      } else {
+        hidden.insert(cell->id);
+      }
+    }
+  }
+  EXPECT_GE(free, 3);
+  EXPECT_GE(open, 2);
+  for (const int producer : {2001, 3001, 4201}) {
+    EXPECT_TRUE(hidden.contains(producer)) << producer;
+  }
+}
+
+TEST_F(ContentTest, LevelsRewardElementsAndBagSlotsHavePrices) {
+  ASSERT_EQ(KivJsonLevel::GetDic().size(), 30u);
+  for (const KivJsonLevelMeta& level : KivJsonLevel::GetDic()) {
+    SCOPED_TRACE(level.id);
+    EXPECT_GT(level.exp, 0);
+    EXPECT_TRUE(
+        std::ranges::any_of(level.awd, [](const auto& pair) { return ParseInt(pair.first).has_value(); }));
+    for (const auto& [key, count] : level.awd) {
+      const std::optional<int> id = ParseInt(key);
+      EXPECT_TRUE(id ? Element(*id) != nullptr : IsCurrency(key)) << key;
+      EXPECT_GT(count, 0);
+    }
+  }
+  ASSERT_EQ(KivJsonBagPrice::GetDic().size(), 40u);
+  int last = 0;
+  for (int slot = 1; slot <= 40; ++slot) {
+    const int price = KivJsonBagPrice::GetDataFromId(slot)->price;
+    EXPECT_GT(price, last);
+    last = price;
+  }
+  for (const char* name :
+       {KivGameCommon::BubbleCD, KivGameCommon::BubbleRatio, KivGameCommon::BubbleProductLv}) {
+    EXPECT_GT(KivGameCommon::Instance()->GetValues(name), 0) << name;
+  }
+}
+
+TEST_F(ContentTest, OrdersOpenInSequenceAndAskOnlyForWhatCanBeMadeByThen) {
+  const std::vector<std::string>& board = KivJsonMeta::Instance()->defBoardData;
+  const int count = static_cast<int>(KivJsonTask::GetDic().size());
+  ASSERT_GE(count, 200);
+  int reachLevel = 0;
+  Reach reach;
+  for (int num = 1; num <= count; ++num) {
+    const KivJsonTaskMeta* order = KivJsonTask::GetDataFromId(KivJsonTask::GetIdFromNum(num));
+    ASSERT_NE(order, nullptr) << num;
+    SCOPED_TRACE(order->id);
+    EXPECT_GT(ParseInt(order->awd).value_or(0), 0);
+    EXPECT_GT(order->exp, 0);
+    EXPECT_NE(KivJsonRes::GetDataFromId(4000 + order->head), nullptr);
+    EXPECT_TRUE(!order->aim.empty() && order->aim.size() <= 3);
+    if (const int level = LevelAt(num); level != reachLevel) {
+      reach = Reachable(level, board);
+      reachLevel = level;
+    }
+    for (const auto& [element, needed] : order->aim) {
+      ASSERT_NE(Element(element), nullptr) << element;
+      EXPECT_TRUE(needed > 1 ? reach.many.contains(element) : reach.some.contains(element))
+          << element << " x" << needed << " at level " << reachLevel;
+    }
+  }
+}
+
+TEST_F(ContentTest, ElementsChainsAndGuestsHaveTextInEveryLanguage) {
+  std::set<std::string> keys{"info.0", "info.max"};
+  for (const KivJsonMergeTileMeta& row : KivJsonMergeTile::GetDic()) {
+    keys.insert(fmt::format("tile.{}", row.id));
+    keys.insert("info." + row.info);
+  }
+  for (const KivJsonMergeListMeta& chain : KivJsonMergeList::GetDic())
+    keys.insert(fmt::format("chain.{}", chain.id));
+  for (const KivJsonTaskMeta& order : KivJsonTask::GetDic()) keys.insert(fmt::format("guest.{}", order.head));
+  EXPECT_THAT(Untranslated(keys), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace KivFramework
