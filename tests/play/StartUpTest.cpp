@@ -1,7 +1,10 @@
 // The start of the game as a player meets it: sign-in, saves across lives of the process, the network
 // going away, the background and the back key.
+#include "engine/ui/Label.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
+#include "game/main/KivMain.h"
+#include "game/root/KivLoadProgress.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -21,6 +24,7 @@ class StartUpTest : public PlayTest {
     Play("store plot 1");
     Play(kSignIn);
   }
+  void SignInWithoutWaiting() { Play("store plot 1 \n until btn_login \n tap btn_login"); }
   std::string Scene() { return AskJson("stats")["scene"].Or(""); }
 };
 
@@ -32,6 +36,7 @@ TEST_F(StartUpTest, ValuesSurviveARestartOfTheProcess) {
   Play(kSignIn);
   EXPECT_EQ(Ask("record gold"), "255");
   EXPECT_EQ(Ask("record heart"), "100");
+  EXPECT_FALSE(Logged("user/getall"));  // the device's own progress is used
 }
 
 // The device loses its record after saving offline; the server's copy must hold the offline change.
@@ -60,6 +65,49 @@ TEST_F(StartUpTest, ATableThatCannotLoadIsNamed) {
   }
   EXPECT_TRUE(named);
   EXPECT_FALSE(IsVisible("btn_login"));
+}
+
+TEST_F(StartUpTest, AFailedSignInIsToldAndCanBeTriedAgain) {
+  // Without a platform adapter there is no account id, which the server refuses.
+  WriteAsset("data/config.json", R"({"pf": "", "keyCode": "dw7inn4key"})");
+  Play("store plot 1 \n until btn_login \n tap btn_login \n until info \n until btn_login");
+  EXPECT_EQ(Scene(), "root");
+  Play("tap btn_login \n until info");
+}
+
+TEST_F(StartUpTest, TheConfigurationCanKeepTheBootSceneOpen) {
+  WriteAsset("data/config.json", R"({"pf": "gp", "frist_scene": 1, "keyCode": "dw7inn4key"})");
+  SignInWithoutWaiting();
+  Play("wait 5");
+  EXPECT_EQ(Scene(), "root");
+  EXPECT_EQ(Ask("record gold"), "200");
+}
+
+TEST_F(StartUpTest, TheProgressBarShowsWholePercentsUpToAHundred) {
+  Play("until btn_login");
+  auto* progress = engine::Scenes::Find("canvas")->Find<KivFramework::KivLoadProgress>("progress");
+  progress->ProgressTo(0.999f);
+  EXPECT_EQ(progress->progressText->Text(), "99%");
+  progress->ProgressTo(1.3f);
+  EXPECT_EQ(progress->progressText->Text(), "100%");
+  EXPECT_FLOAT_EQ(progress->bar->Size().x, progress->width);
+}
+
+TEST_F(StartUpTest, TipsComeAtMostOneEachHalfSecond) {
+  SignIn();
+  auto* main = KivFramework::KivMain::Instance();
+  Play("wait 1");
+  main->ShowTips("first", {}, 2);
+  Play("wait 0.3");
+  main->ShowTips("second", {}, 2);
+  Play("wait 0.3");
+  main->ShowTips("third", {}, 2);
+  Play("wait 0.1");
+  std::vector<std::string> shown;
+  for (const engine::Json& node : AskJson("nodes").Items()) {
+    if (engine::Contains(node["path"].Or(""), "tip(Clone)/label")) shown.push_back(node["text"].Or(""));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"first", "third"}));
 }
 
 TEST_F(StartUpTest, ALongAbsenceStartsOverAndAPauseNotesTheTime) {
