@@ -104,7 +104,8 @@ TEST_F(StartUpTest, TipsComeAtMostOneEachHalfSecond) {
   main->ShowTips("third", {}, 2);
   Play("wait 0.1");
   std::vector<std::string> shown;
-  for (const engine::Json& node : AskJson("nodes").Items()) {
+  const engine::Json nodes = AskJson("nodes");
+  for (const engine::Json& node : nodes.Items()) {
     if (engine::Contains(node["path"].Or(""), "tip(Clone)/label")) shown.push_back(node["text"].Or(""));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"first", "third"}));
