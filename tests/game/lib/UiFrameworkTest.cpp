@@ -3,6 +3,7 @@
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivEventPermeate.h"
+#include "game/lib/ui/KivUIAnchor.h"
 #include "game/lib/ui/KivUIMSG.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
@@ -100,6 +101,12 @@ TEST_F(UiFrameworkTest, AChildHidesItsParentOnlyWhenAskedAndShowsItAgainOnClose)
   EXPECT_THAT(In("layerNormal"), testing::ElementsAre("dialog_Normal(Clone) hidden"));
   Shown("layerPop")->CloseDialog();
   Wait(0.5f);
+  EXPECT_THAT(In("layerNormal"), testing::ElementsAre("dialog_Normal(Clone)"));
+
+  // A child that cannot load gives its parent back.
+  TestRequest{"dialog_missing"}.SetParentDialog(parent, true).OpenPopDialog();
+  EXPECT_THAT(In("layerNormal"), testing::ElementsAre("dialog_Normal(Clone) hidden"));
+  Frames();
   EXPECT_THAT(In("layerNormal"), testing::ElementsAre("dialog_Normal(Clone)"));
 
   TestRequest{"dialog_Warring"}.SetParentDialog(parent, true).OpenWarringDialog();
@@ -244,6 +251,55 @@ TEST_F(UiFrameworkTest, AnOverlayPassesTouchesOnlyToItsTargetUnderThePointer) {
   Tap(kMiddle + Vec2(300, 0));
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(reached, 1);
+}
+
+TEST_F(UiFrameworkTest, MeasuresTheSafeAreaAndKeepsAnchoredNodesOutOfItsMargins) {
+  const std::vector<std::tuple<Vec2, std::optional<Rect>, float>> screens{
+      {{2400, 1080}, std::nullopt, 1.25f},
+      {{1440, 1080}, std::nullopt, 1},
+      {{2400, 1080}, Rect{80, 0, 2240, 1060}, 0}};
+  for (const auto& [size, safe, fitScale] : screens) {
+    Screen::SetSize(size);
+    if (safe) Screen::SetSafeArea(*safe);
+    Canvas::FitAll();
+    Node* ui = Make(R"({"anchor": "fill", "KivUIManger": {},
+                        "children": [{"name": "corner", "anchor": "top-left", "pos": [40, -10], "size": [20, 20],
+                                      "KivUIAnchor": {"left": true, "top": true}},
+                                     {"name": "twin", "anchor": "top-left", "pos": [40, -10], "size": [20, 20]}]})",
+                    canvas);
+    Frames();
+    const KivUIManger& manager = *ui->GetComponent<KivUIManger>();
+    if (safe) {
+      EXPECT_EQ(manager.safeL, 80);
+      EXPECT_EQ(manager.safeR, 80);
+      EXPECT_EQ(manager.safeT, 20);
+      EXPECT_NEAR(manager.FitScale(), 2240.0f / 1920 * 1080 / 1060, 1e-4);
+      const Vec2 moved = Canvas::LocalToScreen(ui->Find("corner"), Vec2(0)) -
+                         Canvas::LocalToScreen(ui->Find("twin"), Vec2(0));
+      EXPECT_NEAR(moved.x, 80, 0.01f);
+      EXPECT_NEAR(moved.y, -20, 0.01f);
+    } else {
+      EXPECT_FLOAT_EQ(manager.FitScale(), fitScale) << size.x;
+      EXPECT_EQ(ui->Find("corner")->AnchoredPosition(), Vec2(40, -10));
+    }
+    ui->Destroy();
+    Frames();
+  }
+}
+
+TEST_F(UiFrameworkTest, ASceneLoadWithItsBarOpensOnlyWhenTheBarIsFull) {
+  WriteAsset("scenes/next.json", R"({"children": [{"name": "next_marker"}]})");
+  std::vector<float> bars;
+  KivEvent::On<KivEventAsyncSceneBar>(this, [&](const KivEventAsyncSceneBar& e) { bars.push_back(e.bar); });
+  Ui().LoadScene("next", true);
+  Frames(200);
+  EXPECT_EQ(Scenes::CurrentName(), "");
+  Frames(3);
+  EXPECT_EQ(Scenes::CurrentName(), "next");
+  ASSERT_EQ(bars.size(), 201u);
+  EXPECT_FLOAT_EQ(bars.front(), 0.005f);
+  EXPECT_LT(bars[199], 1);
+  EXPECT_GE(bars.back(), 1);
 }
 
 }  // namespace

@@ -71,13 +71,18 @@ void KivDialogOpenEvent::OpenWarringDialog() const {
 
 // ---- Opening.
 
+// Without a UI manager nothing will show, so the parent stays as it is.
 void KivDialog::Show(KivDialogParam request) {
-  if (KivUIManger* manager = KivUIManger::Instance()) manager->ShowDialog(request);
+  KivUIManger* manager = KivUIManger::Instance();
+  if (manager == nullptr) return;
+  manager->ShowDialog(request);
   FreezeParent(request);
 }
 
 void KivDialog::ShowPop(KivDialogParam request) {
-  if (KivUIManger* manager = KivUIManger::Instance()) manager->ShowPopDialog(request);
+  KivUIManger* manager = KivUIManger::Instance();
+  if (manager == nullptr) return;
+  manager->ShowPopDialog(request);
   FreezeParent(request);
 }
 

@@ -87,7 +87,8 @@ void KivUIManger::ShowDialogNow(KivDialogParam request) {
                           layerDialog);
 }
 
-// A request that shows nothing leaves the queue at once, so that those after it are not held up.
+// A request that shows nothing leaves the queue at once, so that those after it are not held up, and leaves
+// no parent hidden.
 void KivUIManger::Placed(const KivDialogParam& request, Node* instance) {
   auto* dialog = instance != nullptr ? instance->GetComponent<KivDialog>() : nullptr;
   if (instance == nullptr || !layerDialog) {
@@ -98,6 +99,7 @@ void KivUIManger::Placed(const KivDialogParam& request, Node* instance) {
   }
   if (dialog == nullptr || !layerDialog) {
     if (instance != nullptr) instance->Destroy();
+    if (request->dialogParent) request->dialogParent->ReActiveTrue();  // it may have been hidden for this one
     if (!dialogOpenList.empty() && Same(dialogOpenList.front(), request)) ExitDialog();
     return;
   }
