@@ -29,6 +29,8 @@ class Hux {
   static HuxFlags& Flags();
   static bool IsGM() { return Flags().isGM; }
   static bool IsCheckTaskAim() { return Flags().isCheckTaskAim; }
+  // The address of the hot update's description file: the launch setting "hotUpdate".
+  static std::string resURL() { return Platform::LaunchSetting("hotUpdate"); }
 
   // Sets the platform flags.
   static void Init();

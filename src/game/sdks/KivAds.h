@@ -1,4 +1,5 @@
-// The bridge to the native ad service.
+// A stand-in for the rewarded-ad bridge, which is not built yet: it calls no native class, shows nothing, and
+// answers every request at once with kNoAd.
 #pragma once
 
 #include "game/Game.h"
@@ -10,7 +11,6 @@ class KivAds {
  public:
   static constexpr int kNoAd = -1;
 
-  // No ad service is connected, so there is never a video to show.
   static void ShowRewardAd(const std::string& /*type*/, const KivSdkAnswer& callback) {
     if (callback) callback(kNoAd, "no ad");
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common/Hux.h"
+#include "game/common/KivGameConfig.h"
 #include "game/common/KivGameTools.h"
 #include "game/lib/net/KivStringUtil.h"
 #include "game/sdks/KivAds.h"
@@ -50,8 +51,8 @@ void KivSdk_gp::Auth(KivSdkAnswer func) {
   }
   LoginToSdk(Bind([this, func](int code, const std::string& message) {
     if (code != kNoStoreLogin) return func(code, message);
-    openId = Store::GetString("binding_openId");
-    nkname = Store::GetString("binding_nkname");
+    openId = Store::GetString(bindOpenId_);
+    nkname = Store::GetString(bindNkname_);
     func(0, "login_local");
   }));
 }
@@ -84,8 +85,33 @@ KivTextMap KivSdk_gp::GetLogin() const {
 }
 
 bool KivSdk_gp::Logined(const LogInData& param) {
+  if (!param.gver.empty()) updatever_ = param.gver;
+  if (!param.zh.empty()) zh_ = param.zh;
   if (Store::GetString("gp_nkname").empty()) Store::SetString("gp_nkname", "user" + param.pid);
   return true;
+}
+
+void KivSdk_gp::LogOut(const std::function<void()>& func) {
+  bindOpenId_ = "binding_openId";
+  bindNkname_ = "binding_nkname";
+  icon_.clear();
+  netsave_ = 0;
+  updatever_.clear();
+  zh_.clear();
+  if (func) func();
+}
+
+void KivSdk_gp::Bindinged() {
+  Store::SetString(bindOpenId_, openId);
+  Store::SetString(bindNkname_, nkname);
+  netsave_ = 1;
+  GetIcon();
+}
+
+void KivSdk_gp::ChkUpdateVer(const KivSdkAnswer& func) const {
+  if (updatever_.empty() || KivStringUtil::VersionCompare(KivGameConfig::GetString("ver"), updatever_) >= 0)
+    return;
+  if (func) func(0, updatever_);
 }
 
 void KivSdk_gp::Binding(KivSdkAnswer func) {

@@ -45,11 +45,16 @@ void KivLastOpLog::LastOpEvent(std::string operation) {
   operations_.push_back(std::move(operation));
 }
 
-Json KivLastOpLog::GetLastOp() {
+Json KivLastOpLog::LastOpList() {
   Json fields = Json::Object();
   if (!operations_.empty()) fields.Set("oper", Join(operations_, "|"));
-  for (const auto& [name, value] : attributes_.Members()) fields.Set(name, value);
   operations_.clear();
+  return fields;
+}
+
+Json KivLastOpLog::GetLastOp() {
+  Json fields = LastOpList();
+  for (const auto& [name, value] : attributes_.Members()) fields.Set(name, value);
   attributes_ = {};
   return fields;
 }

@@ -20,6 +20,8 @@ class KivLastOpLog : public KivBaseLog {
   // The first value under a name holds until the next post.
   void Attribute(const std::string& name, const std::string& value);
   void LastOpEvent(std::string operation);
+  // Hands over the operations, joined by "|" as "oper" (absent when there are none).
+  Json LastOpList();
   // Hands over all that was collected, as an object of texts.
   Json GetLastOp();
 

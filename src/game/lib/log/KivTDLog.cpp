@@ -50,6 +50,7 @@ class PendingEvents {
 
 ProcessLocal<std::vector<std::unique_ptr<KivBaseLog>>> sinks;
 ProcessLocal<PendingEvents> pending;
+ProcessLocal<int> recordedItem;
 
 // A sink that fails must not cost the others their report, nor the player what the caller was granting.
 template <class Operation, class... Args>
@@ -61,6 +62,10 @@ void Report(Operation operation, const Args&... args) {
 }  // namespace
 
 void KivTDLog::Init() {
+  GETS();
+}
+
+void KivTDLog::GETS() {
   if (!sinks->empty()) return;
   if (Hux::Flags().isIOS || Hux::Flags().isAndroid) sinks->push_back(std::make_unique<KivAppLog>());
   sinks->push_back(std::make_unique<KivLastOpLog>());
@@ -130,6 +135,10 @@ void KivTDLog::PayCrOrderId(std::map<std::string, std::string> param) {
                                  param[param.contains("itemFree") ? "itemFree" : "price"], param["pf"]};
   Msg(fmt::format("onChargeRequest: {},{},{}", request.orderId, request.cPoint, request.price));
   Report(&KivBaseLog::OnChargeRequest, request);
+}
+
+void KivTDLog::Record_item(int id) {
+  *recordedItem = id;
 }
 
 void KivTDLog::Msg(const std::string& msg) {

@@ -13,6 +13,8 @@ class KivTDLog {
  public:
   // Registers the sinks, once. Hux::Init comes first.
   static void Init();
+  // Registers the sinks unless there are some.
+  static void GETS();
   // Delivers one waiting event, and ticks the sinks.
   static void Update();
 
@@ -32,6 +34,9 @@ class KivTDLog {
   static void PayDone(const std::string& orderId, const std::string& msg);
   static void UseItem(int num, const std::string& id, const std::string& why);
   static void PayCrOrderId(std::map<std::string, std::string> param);
+
+  // Keeps the id of the item last used.
+  static void Record_item(int id);
 
   static void Msg(const std::string& msg);
 };

@@ -1,6 +1,7 @@
 #include "game/lib/net/KivHttpRequest.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "game/common/Hux.h"
 #include "game/common/KivGameConfig.h"
@@ -20,21 +21,48 @@ std::string KivHttpRequest::LoggingServer() {
   return BaseAddress("bisvip");
 }
 
-std::string KivHttpRequest::ToStr(const KivNetData& request) {
+// The query fields that hold the account id.
+static bool IsSecretField(std::string_view name) {
+  return name == "openid" || name == "uname";
+}
+
+static std::string Query(const KivNetData& request, bool shown) {
   std::vector<std::string> fields;
-  for (const auto& [name, value] : request.Properties().Members())
-    fields.push_back(UrlEncode(name) + "=" + UrlEncode(value.Or("")));
+  for (const auto& [name, value] : request.Properties().Members()) {
+    std::string text = value.Or("");
+    if (shown) text = IsSecretField(name) ? "***" : KivHttpRequest::MaskSecrets(text);
+    fields.push_back(UrlEncode(name) + "=" + UrlEncode(text));
+  }
   return Join(fields, "&");
 }
 
+static std::string Address(const std::string& path, const KivNetData& request, bool shown) {
+  const std::string base =
+      request.NewUrl().empty() ? KivHttpRequest::GameServer() + "/" + path : request.NewUrl();
+  return base + "?" + Query(request, shown) + "&jsonp=marlo_";
+}
+
+std::string KivHttpRequest::ToStr(const KivNetData& request) {
+  return Query(request, false);
+}
+
 std::string KivHttpRequest::MakeUrl(const std::string& path, const KivNetData& request) {
-  const std::string base = request.NewUrl().empty() ? GameServer() + "/" + path : request.NewUrl();
-  return base + "?" + ToStr(request) + "&jsonp=marlo_";
+  return Address(path, request, false);
+}
+
+std::string KivHttpRequest::ShownUrl(const std::string& path, const KivNetData& request) {
+  return Address(path, request, true);
+}
+
+std::string KivHttpRequest::MaskSecrets(std::string_view text) {
+  static const std::regex kSecret(
+      R"re(("(?:token|openid|openId|uname|accountId)"\s*:\s*")(?:[^"\\]|\\.)*")re");
+  return std::regex_replace(std::string(text), kSecret, "$1***\"");
 }
 
 void KivHttpRequest::Do(const std::string& path, const KivNetData& request, KivNetBackFunc callback) {
   const std::string url = MakeUrl(path, request);
-  Hux::Log("send_url:" + url.substr(0, url.find('?')) + "?***");  // the query may hold the account id
+  Hux::Log("send_url:" + ShownUrl(path, request));
   const auto done = [callback](const HttpReply& reply) { CheckBack(reply, callback); };
   if (*SendType == SENDTYPE::DoPost) {
     Http::Post(nullptr, url, {{"contentType", "text/html;charset=uft-8"}, {"cache-control", "no-cache"}},
@@ -46,8 +74,7 @@ void KivHttpRequest::Do(const std::string& path, const KivNetData& request, KivN
 
 void KivHttpRequest::CheckBack(const HttpReply& reply, const KivNetBackFunc& callback) {
   if (!callback) return;
-  const bool secret = Contains(reply.body, "\"token\"") || Contains(reply.body, "\"openId\"");
-  Hux::Log(!reply.Ok() ? reply.error : secret ? "marlo_(***)" : reply.body);
+  Hux::Log(!reply.Ok() ? reply.error : MaskSecrets(reply.body));
   callback(reply);
 }
 

@@ -56,7 +56,10 @@ void KivNetData::Createp() {
   std::string content = content_.Dump();
   if (KivVornNet::IsLogined()) {
     const std::string mark = KEY_CODE() + std::to_string(KivVornNet::NextMsgId());
-    if (Hux::Flags().isDebug) Hux::Log(fmt::format("msgid:{} info:{}", KivVornNet::MsgId(), url_));
+    if (Hux::Flags().isDebug) {
+      Hux::Log(fmt::format("msgid:{} info:{}", KivVornNet::MsgId(),
+                           KivHttpRequest::MaskSecrets(properties_.Dump())));
+    }
     if (const auto cipher = KivStringUtil::Encrypt(content, KivVornNet::Token(), mark)) {
       properties_.Remove("e");
       content = *cipher;
@@ -64,7 +67,7 @@ void KivNetData::Createp() {
       PutP("e", KivStringUtil::Encrypt(JunkText(), KivVornNet::Token(), mark).value_or(""));
     }
   } else {
-    Hux::Log("not:token:***");
+    Hux::Log("not:token:" + KivHttpRequest::MaskSecrets(content));
   }
   PutP("content", content);
 }

@@ -18,6 +18,12 @@ class KivNetData {
   // Content fields. A key that is there already keeps its place.
   KivNetData& Put(std::string_view key, std::string value);
   KivNetData& Put(const KivTextMap& fields);
+  // A number or another value with a text form.
+  template <class T>
+  requires(!std::is_convertible_v<const T&, std::string>) KivNetData& Put(std::string_view key,
+                                                                          const T& value) {
+    return Put(key, fmt::format("{}", value));
+  }
   // Query fields, likewise.
   KivNetData& PutP(std::string_view name, std::string value);
   KivNetData& PutP(const KivTextMap& fields);

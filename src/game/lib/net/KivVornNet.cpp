@@ -8,6 +8,7 @@
 #include "game/data/KivUserLogic.h"
 #include "game/data/Saturate.h"
 #include "game/lib/log/KivTDLog.h"
+#include "game/lib/net/KivHttpRequest.h"
 #include "game/lib/net/KivNetData.h"
 #include "game/sdks/KivSdkIns.h"
 
@@ -19,15 +20,24 @@ static NetHandler<LogInData> ReadLoginReply(const HttpReply& reply) {
     return {NetCode::kNoConnection, ToString(reply.result)};
   }
   const NetHandler<LogInData> unreadable{NetCode::kBadReply, "unreadable reply"};
-  const auto login = KivGameTools::AnalysNetMsg(reply.body).value_or(Json()).Or(unreadable);
-  return login.code == NetCode::kOk && login.data.token.empty() ? unreadable : login;
+  auto login = KivGameTools::AnalysNetMsg(reply.body).value_or(Json()).Or(unreadable);
+  if (login.code == NetCode::kOk && login.data.token.empty()) login = unreadable;
+  if (login.code != NetCode::kOk)
+    Hux::Log(fmt::format("account/login callback Error :{} {}", login.code, login.msg));
+  return login;
+}
+
+static std::string TextForm(const KivTextMap& fields) {
+  Json object = Json::Object();
+  for (const auto& [name, value] : fields) object.Set(name, value);
+  return object.Dump();
 }
 
 void KivVornNet::Login(LoginFunc callback) {
   KivTextMap fields = KivSdkIns::GetLogin();
   KivUserLogic::Instance()->UpUdtToSvr(fields);
   KivTDLog::Event("login", "count:1");
-  Hux::Log("account_login:***");
+  Hux::Log("account_login:" + KivHttpRequest::MaskSecrets(TextForm(fields)));
   KivNetData("account/login").Put(fields).Send([callback](const HttpReply& reply) {
     const NetHandler<LogInData> login = ReadLoginReply(reply);
     if (login.code == NetCode::kOk) {

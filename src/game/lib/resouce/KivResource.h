@@ -72,6 +72,8 @@ class KivResource : public Component {
   static void RemoveSpriteAtlas(const std::string& path);
   // Empties every cache. An asset is freed when its last user drops it.
   static void ClearResource();
+  // Assets are freed as soon as nothing holds them, so there is nothing left over to free.
+  static void UnloadUnusedAssets() {}
 };
 
 }  // namespace KivFramework

@@ -1,0 +1,205 @@
+// The game's client and the local server, each as it ships, talking over loopback HTTP.
+#include "engine/os/Sqlite.h"
+#include "game/common/KivGameTools.h"
+#include "game/data/KivLocalDB.h"
+#include "game/data/KivUserData.h"
+#include "game/lib/log/KivSvrLog.h"
+#include "game/lib/log/KivTDLog.h"
+#include "game/lib/net/KivHttpRequest.h"
+#include "game/lib/net/KivNetData.h"
+#include "game/lib/net/KivStringUtil.h"
+#include "game/lib/net/KivVornNet.h"
+#include "game/sdks/KivSdkIns.h"
+#include "local/server/LocalServer.h"
+#include "support/EngineTest.h"
+
+namespace KivFramework {
+namespace {
+
+constexpr std::int64_t kNow = 1'800'000'000;
+constexpr const char* kGuest = "0A1B2C3D4E5F60718293A4B5C6D7E8F90A1B";
+
+class ClientServerTest : public EngineTest {
+ protected:
+  ClientServerTest() {
+    Clock::Simulate(kNow);
+    StartServer();
+    Store::SetString("gp_openId", kGuest);
+    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    KivUserData::Instance()->ReadUserDataFromLc();
+  }
+
+  void StartServer() {
+    server.reset();
+    server.emplace(
+        local::ServerOptions{folder.Path() / "server.db", KivNetData::KEY_CODE(), {"picture"}, kNow});
+    Platform::Facts().launchSettings["server"] = server->Address();
+  }
+
+  // Lets the requests in flight, and those that their replies send, finish.
+  void Settle() {
+    for (int i = 0; i < 8; ++i) {
+      Http::WaitForRequests();
+      Frames();
+    }
+  }
+
+  NetHandler<LogInData> LogIn() {
+    NetHandler<LogInData> answer{.code = 99};
+    KivVornNet::Login([&](const NetHandler<LogInData>& reply) { answer = reply; });
+    Settle();
+    return answer;
+  }
+
+  // The reply's code, or -100 when it has none.
+  int CodeOf(const HttpReply& reply) {
+    return KivGameTools::AnalysNetMsg(reply.body).value_or(Json())["code"].Or(-100);
+  }
+
+  // A request as the client builds it, with the query fields given in place of the content step.
+  int Send(const std::string& endpoint, const std::vector<std::pair<std::string, std::string>>& fields) {
+    KivNetData request(endpoint);
+    for (const auto& [name, value] : fields) request.PutP(name, value);
+    int code = -200;
+    KivHttpRequest::Do(endpoint, request, [&](const HttpReply& reply) { code = CodeOf(reply); });
+    Settle();
+    return code;
+  }
+
+  GetALLData GetAll() {
+    GetALLData record;
+    KivNetData("user/getall").Send([&](const HttpReply& reply) {
+      const Json envelope = KivGameTools::AnalysNetMsg(reply.body).value_or(Json());
+      EXPECT_EQ(envelope["code"].Or(-1), 0) << reply.body;
+      record = envelope["data"].Or(GetALLData());
+    });
+    Settle();
+    return record;
+  }
+
+  std::vector<engine::Sqlite::Row> ServerRows(const char* sql) {
+    return engine::Sqlite(folder.Path() / "server.db", "").Run(sql);
+  }
+
+  std::optional<local::LocalServer> server;
+};
+
+TEST_F(ClientServerTest, LogsInSavesRestoresAndUploadsPaymentsAndReports) {
+  const NetHandler<LogInData> login = LogIn();
+  ASSERT_EQ(login.code, 0) << login.msg;
+  EXPECT_TRUE(KivVornNet::IsLogined());
+  EXPECT_EQ(KivVornNet::Pid(), login.data.pid);
+  EXPECT_EQ(KivVornNet::Svtm(), std::to_string(kNow));
+
+  // The record's periodic route, with one field that the cipher cannot carry, so that it goes plain.
+  KivUserData* record = KivUserData::Instance();
+  record->Save("gold", "5");
+  record->Save("nkname", "Café & \"Co\" 中");
+  record->SavevAll();
+  Settle();
+  const GetALLData restored = GetAll();
+  EXPECT_EQ(restored.fields.at("gold"), "5");
+  EXPECT_EQ(restored.fields.at("nkname"), "Café & \"Co\" 中");
+  EXPECT_EQ(restored.fields.at("openid"), kGuest);
+
+  // Three payments wait from earlier runs; a fourth uploads the three oldest and waits itself.
+  KivTDLog::Init();
+  for (const char* order : {"o1", "o2", "o3"})
+    KivSvrLog::Push(fmt::format("{}!diamond_12!1.99!100!G-{}!3!{}", order, order, kNow));
+  KivTDLog::PayDone("a-or-b", "gold_12!1.99!0!G-4!3");
+  Settle();
+  EXPECT_EQ(KivLocalDB::JRead("SVRLOGCNT"), "304");
+  const auto payments = ServerRows("SELECT order_id, details FROM payments ORDER BY order_id");
+  ASSERT_EQ(payments.size(), 3u);
+  EXPECT_EQ(payments[0][0], "o1");
+  const Json first = Json::Parse(payments[0][1]);
+  EXPECT_EQ(first["sku"].Or(""), "diamond_12");
+  EXPECT_EQ(first["pf_orderId"].Or(""), "G-o1");
+  EXPECT_EQ(first["purtime"].Or(""), std::to_string(kNow));
+  EXPECT_EQ(first["openid"].Or(""), kGuest);
+  // The next payment takes the one left, with the word "or" gone from its id, and empties the queue.
+  KivTDLog::PayDone("o5", "gold_12!1.99!0!G-5!3");
+  Settle();
+  EXPECT_EQ(ServerRows("SELECT * FROM payments WHERE order_id = 'a--b'").size(), 1u);
+  EXPECT_EQ(KivLocalDB::JRead("SVRLOGCNT"), "0");
+
+  // The last operations go out on the fourth tick.
+  KivTDLog::Login(kGuest, "Juniper", 3, "gp");
+  KivTDLog::PushEvent("openDialog", "dialog_shop");
+  for (int tick = 0; tick < 4; ++tick) KivTDLog::Update();
+  Settle();
+  const auto reports = ServerRows("SELECT details FROM reports WHERE kind = 'lop'");
+  ASSERT_EQ(reports.size(), 1u);
+  const Json report = Json::Parse(reports[0][0]);
+  EXPECT_EQ(report["uname"].Or(""), std::string("gp_") + kGuest);
+  EXPECT_EQ(report["oper"].Or(""), "openDialogdialog_shop");
+  EXPECT_EQ(report["pid"].Or(""), login.data.pid);
+  EXPECT_EQ(report["lev"].Or(""), "3");
+}
+
+TEST_F(ClientServerTest, TheServerRefusesWhatIsForgedRepeatedOrMalformed) {
+  ASSERT_EQ(LogIn().code, 0);
+  const std::string token = KivVornNet::Token();
+  const std::string key = KivNetData::KEY_CODE();
+  const std::string change = R"({"exp":"9"})";
+  const auto seal = [&](const std::string& text, const std::string& under, const std::string& mark) {
+    return KivStringUtil::Encrypt(text, under, mark).value();
+  };
+  struct Case {
+    const char* what;
+    const char* endpoint;
+    std::vector<std::pair<std::string, std::string>> fields;
+    int code;
+  };
+  const Case cases[] = {
+      {"a wrong token", "user/set", {{"content", seal(change, "0123456789abcdef", key + "1")}}, 3},
+      {"a wrong mark", "user/set", {{"content", seal(change, token, "abcdefghij1")}}, 3},
+      {"a later number first", "user/set", {{"content", seal(change, token, key + "2")}}, 0},
+      {"then the earlier one", "user/set", {{"content", seal(change, token, key + "1")}}, 0},
+      {"a number seen before", "user/set", {{"content", seal(change, token, key + "2")}}, 4},
+      {"plain content whose e deciphers",
+       "user/set",
+       {{"e", seal("q7mz0xk3vb_e", token, key + "3")}, {"content", change}},
+       0},
+      {"plain content whose e does not",
+       "user/set",
+       {{"e", seal("q7mz0xk3vb_e", "other", key + "4")}, {"content", change}},
+       3},
+      {"plain content without e", "user/set", {{"content", change}}, 3},
+      {"no content", "user/set", {}, 1},
+      {"content that is no object of texts",
+       "user/set",
+       {{"content", seal(R"({"exp":9})", token, key + "5")}},
+       1},
+      {"content that is no JSON", "user/set", {{"content", seal("exp=9", token, key + "6")}}, 1},
+      {"a login without an account id", "account/login", {{"content", R"({"lev":"1"})"}}, 1},
+  };
+  for (const Case& test : cases) EXPECT_EQ(Send(test.endpoint, test.fields), test.code) << test.what;
+  KivVornNet::SetMsgId(6);
+  EXPECT_EQ(GetAll().fields.at("exp"), "9");
+}
+
+TEST_F(ClientServerTest, ALoginThatFailsLeavesTheSessionAsItWas) {
+  ASSERT_EQ(LogIn().code, 0);
+  const std::string token = KivVornNet::Token();
+  const std::string pid = KivVornNet::Pid();
+  const int msgid = KivVornNet::MsgId();
+  const std::string address = server->Address();
+
+  // A server that forgot the session refuses a login enciphered under its token.
+  StartServer();
+  EXPECT_EQ(LogIn().code, 2);
+  // A server that answers with something that is no envelope: the fragment keeps the path from being sent.
+  Platform::Facts().launchSettings["server"] = server->Address() + "/share/jov_1.jpg#";
+  EXPECT_EQ(LogIn().code, NetCode::kBadReply);
+  Http::SetNetworkDown(true);
+  EXPECT_EQ(LogIn().code, NetCode::kNoConnection);
+
+  EXPECT_EQ(KivVornNet::Token(), token);
+  EXPECT_EQ(KivVornNet::Pid(), pid);
+  // Each enciphered login took a number; nothing else touched the session.
+  EXPECT_EQ(KivVornNet::MsgId(), msgid + 3);
+}
+
+}  // namespace
+}  // namespace KivFramework
