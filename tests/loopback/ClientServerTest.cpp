@@ -1,5 +1,6 @@
 // The game's client and the local server, each as it ships, talking over loopback HTTP.
 #include "engine/os/Sqlite.h"
+#include "game/common/Hux.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserData.h"
@@ -10,6 +11,7 @@
 #include "game/lib/net/KivStringUtil.h"
 #include "game/lib/net/KivVornNet.h"
 #include "game/sdks/KivSdkIns.h"
+#include "local/device/Device.h"
 #include "local/server/LocalServer.h"
 #include "support/EngineTest.h"
 
@@ -199,6 +201,66 @@ TEST_F(ClientServerTest, ALoginThatFailsLeavesTheSessionAsItWas) {
   EXPECT_EQ(KivVornNet::Pid(), pid);
   // Each enciphered login took a number; nothing else touched the session.
   EXPECT_EQ(KivVornNet::MsgId(), msgid + 3);
+}
+
+// The game's store adapter and the stand-in device, across a kill of the process.
+class DeviceFlowTest : public EngineTest {
+ protected:
+  DeviceFlowTest() { Boot(); }
+
+  void Boot() {
+    device.reset();
+    Restart();
+    Store::Open(folder.Path());
+    device.emplace();
+    Hux::Flags().isAndroid = true;
+    KivSdkIns::Init("gp", {});
+    Settle();
+  }
+
+  void Settle() {
+    for (int i = 0; i < 12; ++i) {
+      device->OnFrame();
+      Frames();
+    }
+  }
+
+  std::vector<std::string> StuckList() {
+    std::vector<std::string> lists;
+    KivSdkIns::Runf("GetOrderList", "orederlist",
+                    [&](int, const std::string& list) { lists.push_back(list); });
+    return lists;
+  }
+
+  std::optional<local::Device> device;
+};
+
+TEST_F(DeviceFlowTest, APurchaseKilledBeforeItsAnswerIsStuckUntilRepaired) {
+  std::vector<bool> paid;
+  const auto pay = [&](const char* product) {
+    KivSdkIns::Pay(product, [&](const KivSDKPay& answer) { paid.push_back(answer.success); });
+  };
+  pay("piggy");
+  Settle();
+  EXPECT_EQ(paid, std::vector{true});
+  EXPECT_TRUE(StuckList().empty());
+
+  device->Hold(true);  // the store has billed, and the game is killed before it hears
+  pay("newbie");
+  Settle();
+  Boot();
+  EXPECT_EQ(paid, std::vector{true});
+  EXPECT_EQ(StuckList(), std::vector<std::string>{"0,newbie,"});
+
+  std::vector<std::string> repairs;
+  KivSdkIns::Runf("RepairOrder", "repairOrder", [&](int code, const std::string& text) {
+    repairs.push_back(fmt::format("{}|{}", code, text));
+  });
+  Settle();
+  EXPECT_EQ(repairs, std::vector<std::string>{"0|0,ok"});
+  EXPECT_TRUE(StuckList().empty());
+  Boot();
+  EXPECT_TRUE(StuckList().empty());
 }
 
 }  // namespace
