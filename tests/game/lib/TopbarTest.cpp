@@ -5,6 +5,7 @@
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/lib/KivPreload.h"
 #include "game/lib/ui/KivFly.h"
 #include "game/lib/ui/KivTopbar.h"
 #include "game/lib/ui/KivUIManger.h"
@@ -138,6 +139,8 @@ TEST_F(TopbarTest, ABurstOfTenLandsOnTheCounterWithStarsOnTheFirstSix) {
 
   KivFly::Init();
   Frames();
+  // The five counters have four arrival sounds between them, each preloaded once.
+  EXPECT_EQ(KivPreload::Instance()->List().size(), 4u);
   std::vector<bool> arrivals;
   KivFly()
       .SetInit(KivTopBarIconType::Gold, Vec3(0), 25, 7)

@@ -171,6 +171,9 @@ void KivFly::FlyBottomCenter(Node* object, bool flydirectly, float scale, bool c
       [flight, object = Ref<Node>(object), flydirectly, scale](const KivLoadedAsset& asset) {
         if (asset.node == nullptr || object == nullptr) return;
         Node* icon = asset.node;
+        // The copy is the picture: the icon's own stays hidden.
+        if (auto* effect = icon->GetComponent<KivEffectFly>(); effect != nullptr && effect->image != nullptr)
+          effect->image->GetNode()->SetActive(false);
         Node* copy = object->Clone(icon);
         copy->SetLocalPosition(Vec3(0));
         copy->SetLocalScale(scale);
@@ -192,8 +195,9 @@ void KivFly::FlyItemBottom(Node* object, bool flydirectly) {
 }
 
 void KivFly::TweenTo(Node* object, Vec3 target) {
+  // From where the object is, over a point above the target and a little to the side.
   const Vec3 from = object->WorldPosition();
-  std::vector<Vec3> path{from, Vec3(from.x + 0.5f, target.y + 1, 0), target};
+  std::vector<Vec3> path{Vec3(from.x + 0.5f, target.y + 1, 0), target};
   FollowPath(object, std::move(path), kTweenSeconds).OnComplete([object = Ref<Node>(object), done = func] {
     object->Destroy();
     if (done) done(true);
