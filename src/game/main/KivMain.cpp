@@ -17,6 +17,8 @@
 #include "game/lib/KivPreload.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivFly.h"
+#include "game/lib/ui/KivTopbar.h"
 #include "game/lib/ui/KivUIMSG.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
@@ -62,6 +64,7 @@ void KivMain::OnCreate() {
 void KivMain::OnStart() {
   KivDecorateData::Instance()->Init();
   if (auto* clock = KivTimeManager::Instance()) clock->Init();
+  if (KivTopbar* topbar = KivTopbar::Instance()) topbar->Init();
   KivADManager::Instance()->Init();
   KivCountryManager::Instance()->Init();
   KivHeadManager::Instance()->Init();
@@ -71,6 +74,7 @@ void KivMain::OnStart() {
   }
   KivEvent::On<KivGameShowHide>(this, [this](const KivGameShowHide& e) { SetShown(map, !e.state); });
   KivPreload::Instance()->Clear();
+  KivFly::Init();
   KivPreload::Instance()->Load([](const KivPreload::KivPreloadData&, int, int) {});
   if (auto* loading = KivLoading::Instance()) loading->HideLoading();
   KivUIGuideMgr::Run(kFirstGuide);
