@@ -116,9 +116,11 @@ void KivJsonMeta::Load(const std::string& path, const std::function<void(const s
     const std::optional<std::string> text = Assets::ReadText(path);
     if (!text) throw JsonError("the file is missing");
     use(*text);
-  } catch (const JsonError& error) {
-    Hux::Error(fmt::format("{}: {}", path, error.what()));
-    failures_.push_back(path);
+  } catch (const std::exception& error) {
+    // Any fault of a table (a bad row, a key used twice, a lookup that fails) stops the game from starting,
+    // and the player is shown which file and which row it is.
+    failures_.push_back(fmt::format("{}: {}", path, error.what()));
+    Hux::Error(failures_.back());
   }
 }
 

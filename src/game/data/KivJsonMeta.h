@@ -11,7 +11,8 @@ namespace KivFramework {
 
 class KivJsonMeta : public Object {
  public:
-  // Gets the resources that could not be loaded, such as "data/level"; the reasons are in the log.
+  // Gets the resources that could not be loaded, each with its reason, such as
+  // "data/level: row 2: the key 1 is used twice".
   using LoadFailed = std::function<void(const std::vector<std::string>& files)>;
   using LoadAllFinish = std::function<void()>;
   using LoadJsonEnd = std::function<void(int id, int finished, int total)>;

@@ -22,14 +22,15 @@ KivUserLogic* KivUserLogic::Instance() {
 }
 
 void KivUserLogic::Init() {
-  if (!KivUserData::Instance()->Get("lev").empty())
-    return Set("order", KivUserData::Instance()->Get("order"));
-  SetD("lev", 1);
-  SetD("exp", 0);
-  SetD("heart", kMaxHeart);
-  SetD("gold", kStartGold);
-  SetD("diamond", kStartDiamond);
-  SetD("fish", kStartFish);
+  KivUserData* record = KivUserData::Instance();
+  if (!record->Get("lev").empty()) return Set("order", record->Get("order"));
+  // A new player's. Only empty fields take them, so that they never cover values of a restored record.
+  const std::pair<const char*, int> starting[] = {
+      {"lev", 1},          {"exp", 0}, {"heart", kMaxHeart}, {"gold", kStartGold}, {"diamond", kStartDiamond},
+      {"fish", kStartFish}};
+  for (const auto& [name, value] : starting) {
+    if (record->Get(name).empty()) SetD(name, value);
+  }
   KivTDLog::LevelUp(1);
 }
 
