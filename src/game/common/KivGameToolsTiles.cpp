@@ -5,6 +5,7 @@
 #include "game/data/KivJsonMergeList.h"
 #include "game/data/KivJsonMergeTile.h"
 #include "game/lib/ui/KivUITools.h"
+#include "game/shop/KivShopMaxC.h"
 
 namespace KivFramework {
 
@@ -40,6 +41,13 @@ int KivGameTools::GetResId(std::string_view key) {
 void KivGameTools::SetAwardIconNum(std::string_view key, Image* image, float size, Node* label, int count) {
   KivUITools::Imgs(GetResId(key), image, size);
   Text(label, "", "x" + Kmb(count, true) + (key == "3998" ? "min" : ""));
+}
+
+// For unlimited hearts the value is their minutes; for a tile the key is its id.
+void KivGameTools::ShowMergeList(Node* node, std::string_view key, int value) {
+  if (Find(node, "m") == nullptr) return;
+  const bool unheart = key == KivGameCommon::UnHeart;
+  node->GetOrAddComponent<KivShopMaxC>()->Init(unheart ? value : IntParse(key), unheart);
 }
 
 }  // namespace KivFramework

@@ -35,6 +35,7 @@ class PlayerStateTest : public EngineTest {
 class SaveRouteTest : public PlayerStateTest {
  protected:
   SaveRouteTest() {
+    server_.set_keep_alive_max_count(1);
     server_.Get("/user/set", [this](const httplib::Request& request, httplib::Response& reply) {
       const std::scoped_lock lock(mutex_);
       sent_.push_back(Json::Parse(request.get_param_value("content")));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/common/KivGameTools.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivEventPermeate.h"
@@ -7,6 +8,7 @@
 #include "game/lib/ui/KivUIMSG.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
+#include "game/shop/KivShopMaxC.h"
 #include "support/EngineTest.h"
 
 namespace KivFramework {
@@ -300,6 +302,31 @@ TEST_F(UiFrameworkTest, ASceneLoadWithItsBarOpensOnlyWhenTheBarIsFull) {
   EXPECT_FLOAT_EQ(bars.front(), 0.005f);
   EXPECT_LT(bars[199], 1);
   EXPECT_GE(bars.back(), 1);
+}
+
+TEST_F(UiFrameworkTest, ARewardIconWithAnMShowsTheTilesChainOrHowLongUnlimitedHeartsLast) {
+  WriteAsset("dialog/dialog_merge_list.json",
+             R"({"include": "ui/dialog_frame", "KivDialog": {"mode": "Pop", "closeButton": "btn_close"}})");
+  std::vector<std::string> tips;
+  KivUIMSG::SetTipsHost(this, [&](const std::string& msg, const KivUIMSG::Args& args, int delay) {
+    tips.push_back(fmt::format("{} {} {}", msg, Join(args, ","), delay));
+  });
+  Node* bare = Make(R"({"name": "bare"})", canvas);
+  Node* icon = Make(R"({"name": "icon", "children": [{"name": "m", "include": "ui/button"}]})", canvas);
+  const auto tap = [icon] { icon->Find("m")->GetComponent<KivButton>()->callFunc(KivButtonEvent::Click); };
+  KivGameTools::ShowMergeList(bare, "1001", 0);
+  EXPECT_EQ(bare->GetComponent<KivShopMaxC>(), nullptr);
+
+  KivGameTools::ShowMergeList(icon, "1001", 3);
+  tap();
+  Frames();
+  EXPECT_EQ(In("layerPop"), std::vector<std::string>{"dialog_merge_list(Clone)"});
+  EXPECT_EQ(icon->GetComponent<KivShopMaxC>()->resId, 1001);
+
+  KivGameTools::ShowMergeList(icon, "unheart", 30);
+  tap();
+  EXPECT_EQ(tips, std::vector<std::string>{"unlimheart 30 5"});
+  EXPECT_EQ(In("layerPop").size(), 1u);
 }
 
 }  // namespace
