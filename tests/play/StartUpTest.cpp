@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
+#include "game/gameevent/KivEvents.h"
 #include "game/main/KivMain.h"
 #include "game/root/KivLoadProgress.h"
 #include "support/PlayTest.h"
@@ -109,6 +110,35 @@ TEST_F(StartUpTest, TipsComeAtMostOneEachHalfSecond) {
     if (engine::Contains(node["path"].Or(""), "tip(Clone)/label")) shown.push_back(node["text"].Or(""));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"first", "third"}));
+}
+
+// The curtain closes, the view changes, it opens, and 1.5 s later the tutorial hears which view is up.
+TEST_F(StartUpTest, TheViewsSwitchBehindTheCurtain) {
+  std::vector<std::string> heard;
+  Play("store gp_openId P");
+  SignIn();
+  KivFramework::KivEvent::On<KivFramework::KivEventCheckListenEvent>(
+      this, [&heard](const KivFramework::KivEventCheckListenEvent& e) {
+        heard.push_back(e.className + "|" + e.methodsName + "|" + e.param);
+      });
+  Play("wait 1 \n tap btn_toBoard \n wait 1");
+  auto* main = KivFramework::KivMain::Instance();
+  EXPECT_FALSE(main->IsInMap());
+  EXPECT_TRUE(IsVisible("bk_board"));
+  EXPECT_FALSE(IsVisible("btn_toBoard"));
+  EXPECT_TRUE(heard.empty());
+  Play("wait 1");
+  EXPECT_EQ(heard, std::vector<std::string>{"KivMain|MergeOpened|0"});
+  EXPECT_EQ(Ask("stored openboard_P"), "1");
+
+  main->ChangeToMap(false);
+  Play("wait 2.5");
+  EXPECT_TRUE(main->IsInMap());
+  EXPECT_TRUE(IsVisible("btn_toBoard"));
+  EXPECT_FALSE(IsVisible("bk_board"));
+  EXPECT_EQ(heard.back(), "KivMain|MapOpened|0");
+  EXPECT_FALSE(IsVisible("curtain"));
+  KivFramework::KivEvent::Off(this);
 }
 
 TEST_F(StartUpTest, ALongAbsenceStartsOverAndAPauseNotesTheTime) {
