@@ -23,6 +23,7 @@
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/main/KivLoading.h"
+#include "game/map/KivMapManager.h"
 #include "game/sdks/KivADManager.h"
 #include "game/sdks/KivSdkIns.h"
 
@@ -112,6 +113,7 @@ void KivMain::ChangeToBoard() {
   KivLoading* loading = KivLoading::Instance();
   if (loading == nullptr) return;
   loading->ShowLoading(Bind([this] {
+    if (KivMapManager* rooms = KivMapManager::Instance()) rooms->SwitchGame();
     SetShown(decorate, false);
     SetShown(map, false);
     SetShown(board, true);
@@ -141,6 +143,7 @@ void KivMain::ChangeToMap(bool mapIn) {
   KivLoading* loading = KivLoading::Instance();
   if (loading == nullptr) return;
   loading->ShowLoading(Bind([this, mapIn] {
+    if (KivMapManager* rooms = KivMapManager::Instance()) rooms->SwitchGame();
     SetShown(decorate, true);
     SetShown(map, true);
     SetShown(board, false);
