@@ -30,11 +30,12 @@ void KivSDKCallBack::Describe(Fields& fields) {
 
 void KivSDKCallBack::Message(const std::string& info) {
   const std::vector<std::string> parts = Split(info, ",");
+  // The answer to a login holds the account id.
+  const bool secret = parts.size() >= 3 && parts[2] == "logined";
+  Hux::Log("sdk call back: " + (secret ? parts[0] + "," + parts[1] + ",logined,***" : info));
   if (parts.size() < 3) return;
   const std::string target = parts[0] + "," + parts[1];
   const std::string rest = Join({parts.begin() + 3, parts.end()}, ",");
-  // The answer to a login holds the account id.
-  Hux::Log("sdk call back: " + (parts[2] == "logined" ? target + ",logined,***" : info));
   if (target == "KivFramework.sdks.KivSdk_gp,Appret") KivSdk_gp::Appret(parts[2], rest);
   if (target == "KivFramework.sdks.KivSdkIns,OnShareBack") KivSdkIns::OnShareBack(parts[2], rest);
 }
