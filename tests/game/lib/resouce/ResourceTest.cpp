@@ -135,5 +135,19 @@ TEST_F(ResourceTest, AMissingFileAnswersWithNothingOfItsKind) {
   EXPECT_EQ(KivResource::LoadData("data/none"), std::nullopt);
 }
 
+TEST(ShippedResourceTest, TheRoomPicturesLoad) {
+  engine::Runtime runtime;
+  KivJsonRes().Init(Assets::ReadText("data/res").value());
+  std::vector<SpritePtr> pictures;
+  for (const int id : {3000, 3001}) {
+    KivResource::LoadResurce(id, [&](const KivLoadedAsset& asset) { pictures.push_back(asset.sprite); });
+  }
+  runtime.Frame();
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_NE(pictures[0], nullptr);
+  EXPECT_NE(pictures[1], nullptr);
+  EXPECT_NE(pictures[0], pictures[1]);
+}
+
 }  // namespace
 }  // namespace KivFramework
