@@ -75,11 +75,19 @@ TEST_F(LogTest, TheNativeSinkMakesOneCallPerReport) {
   EXPECT_FALSE(Logged("OPEN-1"));
 }
 
-TEST_F(LogTest, OffTheDeviceOnlyTheServerSinksListen) {
+TEST_F(LogTest, OffAndroidNoNativeCallIsMade) {
   KivTDLog::Init();
   KivTDLog::LevelUp(5);
   KivTDLog::Event("a");
   KivTDLog::Update();
+  EXPECT_FALSE(Logged("AppLog.CallToApp:"));
+
+  Restart();
+  Start();
+  Hux::Flags().isIOS = true;  // the native sink listens, and the bridge calls nothing
+  KivTDLog::Init();
+  KivTDLog::LevelUp(5);
+  EXPECT_TRUE(Logged("AppLog.CallToApp:onLevelUp  param:5"));
   EXPECT_TRUE(Calls().empty());
 }
 
