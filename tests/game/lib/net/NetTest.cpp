@@ -37,7 +37,8 @@ class NetTest : public EngineTest {
   }
 };
 
-// Worked out apart from this code, from the algorithm alone: swap s[i] with s[key[i mod k] mod n] for each i in turn.
+// Worked out apart from this code, from the algorithm alone: swap s[i] with s[key[i mod k] mod n] for each i
+// in turn.
 TEST(CipherTest, MatchesVectorsWorkedOutApart) {
   const std::tuple<const char*, const char*, const char*, const char*> vectors[] = {
       {"abc", "zz", "m", "camb"},
