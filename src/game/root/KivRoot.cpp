@@ -92,7 +92,7 @@ void KivRoot::OnTablesFailed(const std::vector<std::string>& files) {
   Hux::Error("tables not loaded: " + Join(files, ", "));
   KivGameTools::Sh(GetNode(), "content", true);
   if (btn_Start) btn_Start->SetActive(false);
-  ShowInfo(KivGameTools::I18ns("root.tablesFailed", {Join(files, ", ")}));
+  ShowInfo(KivGameTools::I18ns("root.tablesFailed", {"\n" + Join(files, "\n")}));
 }
 
 void KivRoot::ClickLogin() {
