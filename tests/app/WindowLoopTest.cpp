@@ -70,9 +70,10 @@ TEST(WindowLoop, AClickLandsOnTheRightNodeAfterAResize) {
   app::App game({.data = folder.Path(), .assets = folder.Path()});
 
   // At 640x800 the picture is a third of its size, below a bar of 220: (1560, 840) is at (520, 300).
+  // The game sleeps while it has no focus, so it is given it, as a player would by clicking on it.
   const std::string mouse = fmt::format(
-      "timeout 60 sh -c 'until [ -e {}/running ]; do sleep 0.05; done; xdotool search --sync --name "
-      "Driftwood "
+      "timeout 60 sh -c 'xdotool search --sync --name Driftwood windowfocus --sync %1 && "
+      "until [ -e {}/running ]; do sleep 0.05; done; xdotool search --sync --name Driftwood "
       "windowsize --sync %1 640 800 mousemove --window %1 520 300 click 1'",
       folder.Path().string());
   const std::jthread hand([&] { EXPECT_EQ(std::system(mouse.c_str()), 0); });

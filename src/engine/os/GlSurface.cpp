@@ -12,6 +12,12 @@
 extern "C" int dlclose(void*) noexcept {
   return 0;
 }
+
+// With no session bus to reach, the message bus library leaks a buffer each time it fails to start one for
+// the X display, which SDL has it try when the video starts. That is outside the game, and happens once.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace engine {

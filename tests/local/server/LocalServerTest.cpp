@@ -125,6 +125,31 @@ TEST_F(LocalServerTest, RefusesWhatIsForgedRepeatedOrMalformed) {
   EXPECT_TRUE(Fetch("user/set?jsonp=alert(1)").body.starts_with("{"));
 }
 
+// A whole board and work record go in the query, so a request line is far longer than general servers take.
+TEST_F(LocalServerTest, TakesARecordOfManyKilobytesInTheQuery) {
+  Login();
+  std::string board;
+  for (int cell = 0; board.size() < 64 * 1024; ++cell) board += std::to_string(cell % 977) + "|中 &+=%,";
+  const std::string content = Json::Object({{"board", board}, {"workdata", board}}).Dump();
+  EXPECT_EQ(Send("user/set", content)["code"], Json(0));
+  const Json record = Send("user/getall", "{}")["data"];
+  EXPECT_EQ(record["board"], Json(board));
+  EXPECT_EQ(record["workdata"], Json(board));
+
+  // The same as a form.
+  const std::string posted = Json::Object({{"board", board + "posted"}}).Dump();
+  const HttpRequest request = Http::Post(this, server->Address() + "/user/set?version=1.0&pid=" + pid,
+                                         {{"content", Seal(posted, ++message)}});
+  Http::WaitForRequests();
+  Frames();
+  EXPECT_EQ(Json::Parse(request.Reply().body)["code"], Json(0)) << request.Reply().error;
+  EXPECT_EQ(Send("user/getall", "{}")["data"]["board"], Json(board + "posted"));
+
+  const HttpReply tooLong = Fetch("user/getall?content=" + std::string(600 * 1024, 'x'));
+  EXPECT_EQ(tooLong.status, 414) << tooLong.error;
+  EXPECT_EQ(Send("user/getall", "{}")["code"], Json(0));
+}
+
 TEST_F(LocalServerTest, ALateRequestIsTakenButUndoesNothingNewer) {
   Login();
   EXPECT_EQ(Call("user/set", {{"content", Seal(R"({"gold":"2"})", 2)}})["code"], Json(0));
