@@ -6,6 +6,7 @@
 #include "game/lib/effect/KivEffectFly.h"
 #include "game/lib/resouce/KivResource.h"
 #include "game/lib/ui/KivUIManger.h"
+#include "game/main/KivMain.h"
 #include "game/ui/effect/KivEffectStar.h"
 
 namespace KivFramework {
@@ -96,11 +97,10 @@ Vec3 KivFly::WhereShopPos(KivTopBarIconType counter) {
 }
 
 Vec3 KivFly::BoardEntryPoint() {
-  // Only one of the two is shown at a time.
-  for (const char* name : {"btn_toBoard", "node_queue_fly"}) {
-    if (Node* node = Scenes::Find(name)) return node->WorldPosition();
-  }
-  return Vec3(0);
+  const KivMain* main = KivMain::Instance();
+  const bool home = main == nullptr || main->IsInMap();
+  const Node* node = Scenes::Find(home ? "btn_toBoard" : "node_queue_fly");
+  return node != nullptr ? node->WorldPosition() : Vec3(0);
 }
 
 void KivFly::Fly() {

@@ -4,9 +4,11 @@
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/ui/KivButton.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUITools.h"
+#include "game/main/KivMain.h"
 
 namespace KivFramework {
 
@@ -104,8 +106,18 @@ void KivTopbar::Refrush(const std::string& name, int value, bool add) {
     }
     expTween_ = ValueTo(this, exp->Size().x, target, kExpSeconds, [this](float width) {
                   SetExpWidth(width);
-                }).OnComplete([this] { CheckLightRing(); });
+                }).OnComplete([this] { ExpGrown(); });
   }
+}
+
+void KivTopbar::ExpGrown() {
+  // The first level-up is taught where the player is.
+  const KivUserLogic* logic = KivUserLogic::Instance();
+  if (logic->IsExpFull() && logic->GetLevel() == 1) {
+    const KivMain* main = KivMain::Instance();
+    KivUIGuideMgr::Run(main == nullptr || main->IsInMap() ? kLevelUpGuideHome : kLevelUpGuideBoard);
+  }
+  CheckLightRing();
 }
 
 void KivTopbar::SetExpWidth(float width) {

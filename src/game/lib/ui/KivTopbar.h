@@ -21,7 +21,9 @@ class KivTopbar : public SceneSingleton<KivTopbar> {
   static constexpr float kExpSeconds = 1;
   static constexpr int kShopLevel = 3;      // the add buttons show from here
   static constexpr int kSurpriseLevel = 7;  // the surprise offer opens once on reaching it
-  static constexpr float kTipSeconds = 2;
+  // The guides of the first level-up, at home and on the board.
+  static constexpr const char* kLevelUpGuideHome = "g12007";
+  static constexpr const char* kLevelUpGuideBoard = "g12001";
 
   // The five counter groups, set in the template.
   Ref<Node> objHeart, objLev, objGold, objDiamond, objFish;
@@ -61,6 +63,7 @@ class KivTopbar : public SceneSingleton<KivTopbar> {
 
  private:
   void SetExpWidth(float width);
+  void ExpGrown();
 
   Tween expTween_;
 };
