@@ -198,6 +198,24 @@ TEST_F(TopbarTest, AnObjectFlownToAnEndIsDestroyedThere) {
   Wait(0.6f);
   EXPECT_TRUE(done);
   EXPECT_EQ(object, nullptr);
+
+  // A copy of a reward flies to the home's button to the board; the reward itself stays.
+  const Ref<Node> button =
+      Make(R"({"name": "btn_toBoard", "anchor": "bottom-right", "pos": [-150, 150]})", canvas);
+  const Ref<Node> tile = Make(R"({"name": "tile", "size": [50, 50]})", canvas);
+  done = false;
+  KivFly().SetFunc([&](bool last) { done = last; }).FlyBottomCenter(tile, true, 0.5f, true);
+  EXPECT_EQ(sounds.back(), Sound::kFlyToBoard);
+  Frames();
+  Node* copy = KivUIManger::Instance()->layerEffect->Find("KivEffectFly/tile(Clone)");
+  ASSERT_NE(copy, nullptr);
+  const Ref<Node> flying = copy->Parent();
+  Wait(0.45f);
+  EXPECT_LT(glm::distance(flying->WorldPosition(), button->WorldPosition()), 0.1f);
+  Wait(0.15f);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(flying, nullptr);
+  EXPECT_NE(tile, nullptr);
 }
 
 }  // namespace
