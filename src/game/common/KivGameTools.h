@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/lib/utility/KivJsonUtility.h"
 #include "game/lib/utility/KivToolsUtility.h"
 
 namespace engine {
@@ -63,6 +64,29 @@ class KivGameTools : public KivToolsUtility {
   // The empty text and the empty dictionary stand for each other. Malformed text throws JsonError.
   static Dictionary DeserializeStringToDictionary(std::string_view json);
   static std::string SerializeDictionaryToJsonString(const Dictionary& dictionary);
+  // Each member of the record as it is written (KivJsonUtility), texts as they stand, others as JSON text.
+  template <class T>
+  static Dictionary ForeachClassProperties(const T& record) {
+    Dictionary properties;
+    const Json written = KivJsonUtility::ToValue(record);
+    for (const auto& [name, value] : written.Members())
+      properties[name] = value.IsString() ? value.template As<std::string>() : value.Dump();
+    return properties;
+  }
+  // Calls back with every index from `start` on.
+  template <class T>
+  static void VisitLinearArray(const std::vector<T>& array, const std::function<void(int index)>& callback,
+                               int start = 0) {
+    for (int index = std::max(start, 0); index < static_cast<int>(array.size()); ++index) callback(index);
+  }
+  // Calls back with every row and, within it, every column of that row.
+  template <class T>
+  static void VisitArray(const std::vector<std::vector<T>>& rows,
+                         const std::function<void(int row, int column)>& callback) {
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+      for (int column = 0; column < static_cast<int>(rows[row].size()); ++column) callback(row, column);
+    }
+  }
   // The envelope {code, msg, error, data} inside a reply's "marlo_(...)"; nothing when it is unreadable.
   static std::optional<Json> AnalysNetMsg(std::string_view body);
 

@@ -1,0 +1,7 @@
+#include "game/lib/view/KivBounce.h"
+
+namespace KivFramework {
+
+REGISTER_COMPONENT(KivBounce);
+
+}  // namespace KivFramework
