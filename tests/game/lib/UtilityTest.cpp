@@ -95,7 +95,8 @@ TEST_F(UtilityTest, RecordsAndListsGoToJsonAndBack) {
 }
 
 TEST_F(UtilityTest, AnAtlasFindsItsSpritesByName) {
-  auto* atlas = Make(R"({"KivSpriteAtlas": {"list": ["art/ui/button_sea"]}})")->GetComponent<KivSpriteAtlas>();
+  auto* atlas =
+      Make(R"({"KivSpriteAtlas": {"list": ["art/ui/button_sea"]}})")->GetComponent<KivSpriteAtlas>();
   ASSERT_EQ(atlas->list.size(), 1u);
   const std::string name = atlas->list[0]->name;
   EXPECT_EQ(atlas->GetSprite(name), atlas->list[0]);
