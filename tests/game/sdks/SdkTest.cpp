@@ -1,5 +1,6 @@
 #include "game/common/Hux.h"
 #include "game/common/KivEvent.h"
+#include "game/common/KivGameConfig.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/sdks/KivSDKCallBack.h"
 #include "game/sdks/KivSdkIns.h"
@@ -174,6 +175,29 @@ TEST_F(SdkTest, ThePlatformDataAndTheCatalogue) {
   EXPECT_TRUE(Logged("SDK_GP.PRICE is error: diamond_13"));
   EXPECT_FALSE(KivSdkIns::Runf("isLimited"));
   EXPECT_TRUE(Logged("SdkIns.Runf.method is no exit:isLimited"));
+}
+
+TEST_F(SdkTest, TheUpdateCheckAndTheBindingLastUntilLogOut) {
+  KivGameConfig::Set("ver", Json("1.2"));
+  KivSdk_gp gp;
+  std::vector<std::string> newer;
+  const auto check = [&] {
+    gp.ChkUpdateVer([&](int, const std::string& version) { newer.push_back(version); });
+  };
+  gp.Logined(LogInData{.pid = "1", .gver = "1.10"});
+  check();
+  gp.Logined(LogInData{.pid = "1", .gver = "1.2"});
+  check();
+  gp.LogOut({});
+  check();
+  EXPECT_EQ(newer, std::vector<std::string>{"1.10"});
+
+  EXPECT_TRUE(KivSdk_gp::IsGuest());
+  gp.openId = "STORE-2";
+  gp.nkname = "Skipper";
+  gp.Bindinged();
+  EXPECT_FALSE(KivSdk_gp::IsGuest());
+  EXPECT_EQ(Store::GetString("binding_nkname"), "Skipper");
 }
 
 TEST_F(SdkTest, WithoutAnAdapterEveryOperationGivesItsFixedAnswer) {
