@@ -1,5 +1,6 @@
 #include "game/board/KivTimeManager.h"
 
+#include "game/board/KivMergeMapData.h"
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
 #include "game/common/KivGameTools.h"
@@ -45,6 +46,7 @@ void KivTimeManager::OnFrame() {
 
 void KivTimeManager::TimeUpdate() {
   KivUserData::Instance()->TimeUpdate();
+  KivMergeMapData::Instance()->TimeUpdate();
   if (secondToNextDay-- == 1) KivEventOnTime{0};
 }
 

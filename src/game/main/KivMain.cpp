@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/act/KivActivityLogic.h"
+#include "game/board/KivMergeMapData.h"
 #include "game/board/KivTimeManager.h"
 #include "game/common/Hux.h"
 #include "game/common/KivCountryManager.h"
@@ -65,6 +66,7 @@ void KivMain::OnCreate() {
 void KivMain::OnStart() {
   KivDecorateData::Instance()->Init();
   if (auto* clock = KivTimeManager::Instance()) clock->Init();
+  KivMergeMapData::Instance()->Init();
   if (KivTopbar* topbar = KivTopbar::Instance()) topbar->Init();
   KivADManager::Instance()->Init();
   KivCountryManager::Instance()->Init();

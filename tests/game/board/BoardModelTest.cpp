@@ -1,0 +1,331 @@
+#include "game/board/KivMergeHandLook.h"
+#include "game/board/KivMergeMapData.h"
+#include "game/common/KivGameCommon.h"
+#include "game/data/KivJsonMergeList.h"
+#include "game/data/KivJsonMergeTile.h"
+#include "game/data/KivJsonMeta.h"
+#include "game/data/KivUserData.h"
+#include "game/data/KivWorkData.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/sdks/KivSdkIns.h"
+#include "support/EngineTest.h"
+
+namespace KivFramework {
+namespace {
+
+constexpr int kNow = 1800000000;
+
+// Chains: 0 = 101 -> 102 -> 103 (top); 1 = producers 205, 301, 501; 2 = the chest 401 and 10303.
+constexpr char kElements[] = R"({"datas": [
+  {"id": 101, "type": "normal", "mergeId": 102, "mergeList": 0, "mergeLv": 0, "sellPrice": 1},
+  {"id": 102, "type": "normal", "mergeId": 103, "mergeList": 0, "mergeLv": 1},
+  {"id": 103, "type": "normal", "mergeId": 0, "mergeList": 0, "mergeLv": 2},
+  {"id": 205, "type": "normal", "mergeList": 1, "mergeLv": 0, "cd": 100, "onceReplies": 1, "maxCount": 5,
+   "outputItem": ["101"], "speedUpPrice": 60},
+  {"id": 301, "type": "normal", "mergeList": 1, "mergeLv": 1, "cdAuto": 100, "autoOnceReplies": 1,
+   "autoMaxCount": 3, "outputType": 1, "autoOutputItem": ["101"]},
+  {"id": 501, "type": "normal", "mergeList": 1, "mergeLv": 2, "cd": 10, "onceReplies": 1, "maxCount": 50,
+   "outputItem": ["101", "102", "103"], "ratio": [5, 3, 2], "product": 3, "fixedTile": ["103", "102:2"]},
+  {"id": 401, "type": "box", "mergeList": 2, "mergeLv": 0, "boxUnlockCd": 60, "maxCount": 2,
+   "outputItem": ["101"]},
+  {"id": 10303, "type": "normal", "mergeList": -1}
+]})";
+constexpr char kChains[] = R"({"datas": [
+  {"id": 0, "items": [101, 102, 103]}, {"id": 1, "items": [205, 301, 501]}, {"id": 2, "items": [401]}
+]})";
+
+class BoardModelTest : public EngineTest {
+ protected:
+  BoardModelTest() {
+    Clock::Simulate(kNow);
+    Store::SetString("gp_openId", "P");
+    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    record->ReadUserDataFromLc();
+    KivJsonMergeTile().Init(kElements);
+    KivJsonMergeList().Init(kChains);
+    KivGameCommon::Instance()->SetValues(KivGameCommon::BubbleCD, 30);
+    KivJsonMeta::Instance()->defBoardData.assign(60, "");
+    KivJsonMeta::Instance()->defBoardData[1] = "101";  // (0, 1)
+  }
+
+  // Saves the fields and starts the board as the main scene does.
+  void Start(const std::map<std::string, std::string>& fields = {}) {
+    for (const auto& [name, value] : fields) record->Save(name, value);
+    board->Init();
+  }
+  std::string Saved(const std::string& name) const { return record->Get(name); }
+
+  KivUserData* record = KivUserData::Instance();
+  KivMergeMapData* board = KivMergeMapData::Instance();
+};
+
+TEST_F(BoardModelTest, BoardStringsRoundTrip) {
+  Start({{"board", "AZ1A101AZ4A205:0:2:30:3"}, {"board_save_time", std::to_string(kNow)}});
+  ASSERT_NE(board->Get(0, 1), nullptr);
+  EXPECT_EQ(board->Get(0, 1)->id, 101);
+  const KivTileData* producer = board->Get(1, 0);
+  ASSERT_NE(producer, nullptr);
+  EXPECT_EQ(producer->id, 205);
+  EXPECT_EQ(producer->clickTimes, 2);
+  EXPECT_EQ(producer->clickableNum, 3);
+  EXPECT_EQ(board->TileCount(), 2);
+  // No time passed, so the countdown resumes where it was saved.
+  EXPECT_EQ(Saved("board"), "AZ1A101AZ4A205:0:2:30:3");
+
+  board->DelTile(0, 1, true, true);
+  board->DelTile(1, 0, true, true);
+  board->AddNewTile(101, 0, 0, nullptr);
+  board->SaveBoardData();
+  EXPECT_EQ(Saved("board"), "101");
+  board->DelTile(0, 0, true, true);
+  board->SaveBoardData();
+  EXPECT_EQ(Saved("board"), "");
+  board->Init();  // an empty board is the default board
+  EXPECT_EQ(board->Get(0, 1)->id, 101);
+  EXPECT_EQ(board->TileCount(), 1);
+}
+
+TEST_F(BoardModelTest, RecordsAreShortenedAndFaultyOnesDropped) {
+  for (const auto& [record, shortened] : std::vector<std::pair<std::string, std::string>>{
+           {"205:0:0:0:0:0:0", "205"}, {"205:0:2:0:5:0:0", "205:0:2:0:5"}, {"401:0:0:-1", "401:0:0:-1"}}) {
+    EXPECT_EQ(KivMergeMapData::StreamlineStr(record), shortened);
+  }
+  // A record whose clickTimes is 0 has full charges; one with clickTimes 3 keeps its 2.
+  EXPECT_EQ(KivTileData(KivMergeMapData::GetStruct("205:0:0:0:1")).clickableNum, 5);
+  EXPECT_EQ(KivTileData(KivMergeMapData::GetStruct("205:0:3:0:2")).clickableNum, 2);
+
+  Start({{"board", "AZ1Ax7A999A101:9AZ2A102A103:0:0:0:0:0:0:0AZ99A101"}});
+  EXPECT_EQ(board->Get(0, 1), nullptr);  // not a number
+  EXPECT_EQ(board->Get(0, 2), nullptr);  // unknown element
+  EXPECT_EQ(board->Get(0, 3), nullptr);  // unknown state
+  EXPECT_EQ(board->Get(1, 0)->id, 102);
+  EXPECT_EQ(board->Get(1, 1), nullptr);  // eight fields
+  EXPECT_EQ(board->TileCount(), 1);      // cells beyond the board are ignored
+  EXPECT_TRUE(Logged("jexerror:board: the record \"x7\" of cell (0, 1) is dropped"));
+}
+
+TEST_F(BoardModelTest, BagQueueAndCapacitySurviveARestart) {
+  Start({{"bag", "101A205:0:3:40:2:0A102"}, {"bag_count", "6"}, {"queue", "103"}});
+  ASSERT_EQ(board->bagList.size(), 3U);
+  EXPECT_EQ(board->bagList[1]->remaining_tm, 60);
+  EXPECT_EQ(board->maxBagCount, 6);
+  EXPECT_TRUE(board->isBagOpen);
+  board->SaveBagData();
+  EXPECT_EQ(Saved("bag"), "101A205:0:3:40:2A102");
+
+  KivEventGetTile{101, 3};
+  EXPECT_EQ(Saved("queue"), "103A101A101A101");
+
+  // A second start shows the record alone: an emptied bag, the capacity, one subscription.
+  record->Save("bag", "");
+  record->Save("bag_count", "");
+  record->Save("queue", "");
+  board->Init();
+  EXPECT_TRUE(board->bagList.empty());
+  EXPECT_EQ(board->maxBagCount, 4);
+  KivEventGetTile{101, 1};
+  EXPECT_EQ(Saved("queue"), "101");
+}
+
+TEST_F(BoardModelTest, TapCountdownRefillsEveryCdPlusOneSeconds) {
+  KivTileData producer(205);
+  producer.clickTimes = 1;
+  producer.clickableNum = 0;
+  producer.remaining_tm = 10;
+  producer.cd = 10;
+  std::vector<int> refills;
+  for (int step = 1; step <= 21; ++step) {
+    const int before = producer.clickableNum;
+    producer.TimeLapsesClick();
+    if (producer.clickableNum > before) refills.push_back(step);
+    if (step == 11) {
+      EXPECT_EQ(producer.remaining_tm, 10);
+    }
+  }
+  EXPECT_EQ(refills, (std::vector{10, 21}));
+}
+
+TEST_F(BoardModelTest, CatchUpAtStartCountsTheAbsenceOnce) {
+  // Tap: absent 250 s, cd 100, pass 30, 1 charge: 280 s, 2 refills. Automatic: pass 30 of 100 and 250 s
+  // gives 2 charges. The bubble in front ran out, and that must not rob the tiles after it.
+  Start({{"board", "101:3:0:0:0:25A205:0:1:30:1A301:0:0:0:0:30"}, {"board_save_time", std::to_string(kNow)}});
+  Clock::Advance(250);
+  board->Init();
+  EXPECT_EQ(board->Get(0, 0)->id, KivTileData::kBubbleEnd);
+  EXPECT_EQ(board->Get(0, 1)->clickableNum, 3);
+  EXPECT_EQ(board->Get(0, 1)->remaining_tm, 20);
+  EXPECT_EQ(board->Get(0, 2)->clickableNumAuto, 2);
+  EXPECT_EQ(board->Get(0, 2)->remaining_tm_auto, 20);
+  EXPECT_EQ(Saved("board_save_time"), std::to_string(kNow + 250));
+
+  // A clock set back counts as no time passed.
+  record->Save("board", "205:0:1:30:1");
+  record->Save("board_save_time", std::to_string(kNow + 10000));
+  board->Init();
+  EXPECT_EQ(board->Get(0, 0)->clickableNum, 1);
+  EXPECT_EQ(board->Get(0, 0)->remaining_tm, 70);
+}
+
+TEST_F(BoardModelTest, ReturnToTheAppCountsOnlyWhatTheTicksMissed) {
+  Start({{"board", "205:0:1:30:1"}, {"board_save_time", std::to_string(kNow)}});
+  KivTileData* producer = board->Get(0, 0);
+  for (int i = 0; i < 50; ++i) {
+    Clock::Advance(1);
+    board->TimeUpdate();
+  }
+  EXPECT_EQ(producer->remaining_tm, 20);
+  Clock::Advance(40);
+  KivEventOnAppReActive{};
+  EXPECT_EQ(producer->clickableNum, 2);
+  EXPECT_EQ(producer->remaining_tm, 80);
+}
+
+TEST_F(BoardModelTest, BagTilesComeBackWithTheirCountdowns) {
+  Start({{"bag", "205:0:3:40:2:0A301:0:0:0:0:10A401:0:0:20:2"}});
+  EXPECT_EQ(board->bagList[0]->remaining_tm, 60);
+  EXPECT_EQ(board->bagList[1]->remaining_tm_auto, 90);
+  EXPECT_EQ(board->bagList[2]->remaining_tm, 40);  // a chest keeps its progress
+}
+
+TEST_F(BoardModelTest, OnlyOneChestCountsDown) {
+  Start({{"board", "401A401"}});
+  KivTileData* first = board->Get(0, 0);
+  KivTileData* second = board->Get(0, 1);
+  EXPECT_FALSE(board->IshaveBoxInCD());
+  first->SubBoxClickabelNum({});
+  EXPECT_EQ(first->remaining_tm, 59);
+  EXPECT_TRUE(board->IshaveBoxInCD());
+  second->SubBoxClickabelNum({});
+  EXPECT_EQ(second->remaining_tm, 0);  // refused with the tip
+
+  // Bagging the running chest frees the flag; it keeps its progress in the bag and over a restart.
+  board->TimeUpdate();
+  ASSERT_TRUE(board->MoveToBag(0, 0));
+  EXPECT_FALSE(board->IshaveBoxInCD());
+  second->SubBoxClickabelNum({});
+  EXPECT_EQ(Saved("bag"), "401:0:0:2:2");
+  board->Init();
+  EXPECT_EQ(board->bagList[0]->remaining_tm, 58);
+  // Back on the board beside the other running chest, it waits.
+  KivTileData* back = board->BagToBoard(0, nullptr);
+  ASSERT_NE(back, nullptr);
+  KivTileData* running = board->Get(0, 1);
+  board->TimeUpdate();
+  EXPECT_EQ(back->remaining_tm, 58);
+  EXPECT_EQ(running->remaining_tm, 58);
+  // Selling the counting one lets the waiting one go on.
+  board->DelTile(0, 1, true, true);
+  board->TimeUpdate();
+  EXPECT_EQ(back->remaining_tm, 57);
+}
+
+TEST_F(BoardModelTest, ChestCatchUpAndTheFlag) {
+  // A done chest after a running one must not free the flag; one whose time ends exactly now is done.
+  Start({{"board", "401:0:0:30:2A401:0:0:61:2A401:0:0:50:2"}, {"board_save_time", std::to_string(kNow)}});
+  Clock::Advance(10);
+  board->Init();
+  EXPECT_EQ(board->Get(0, 0)->remaining_tm, 20);
+  EXPECT_EQ(board->Get(0, 1)->remaining_tm, -1);
+  EXPECT_EQ(board->Get(0, 2)->remaining_tm, 10);  // waits behind the first
+  EXPECT_TRUE(board->IshaveBoxInCD());
+  Clock::Advance(20);
+  record->Save("board", "401:0:0:30:2");
+  record->Save("board_save_time", std::to_string(kNow));
+  board->Init();
+  EXPECT_EQ(board->Get(0, 0)->remaining_tm, -1);
+  EXPECT_FALSE(board->IshaveBoxInCD());
+
+  // A chest with nothing left gives nothing.
+  KivTileData* chest = board->Get(0, 0);
+  int calls = 0;
+  chest->SubBoxClickabelNum([&](int) { ++calls; });
+  chest->SubBoxClickabelNum([&](int) { ++calls; });
+  chest->SubBoxClickabelNum([&](int) { ++calls; });
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(chest->clickableNum, 0);
+}
+
+TEST_F(BoardModelTest, BubblesAndProducersRunWithoutAScreen) {
+  Start({{"board", "101:3:0:0:0:25A301:0:0:0:0:0:3"}, {"board_save_time", std::to_string(kNow)}});
+  for (int i = 0; i < 5; ++i) board->TimeUpdate();
+  EXPECT_EQ(board->Get(0, 0)->id, KivTileData::kBubbleEnd);
+  EXPECT_EQ(board->Get(0, 0)->state, State::Normal);
+  EXPECT_EQ(board->Get(0, 1)->clickableNumAuto, 3);  // nowhere to show an output: kept
+  EXPECT_EQ(board->TileCount(), 2);
+}
+
+TEST_F(BoardModelTest, TapDrawGivesFixedOutputsThenPity) {
+  Start({{"board", "501"}});
+  KivTileData* producer = board->Get(0, 0);
+  EXPECT_EQ(producer->productMAXTimes, 8);
+  EXPECT_EQ(producer->GetOutputID(true), (outputTile{103, State::Normal}));
+  EXPECT_EQ(producer->GetOutputID(true), (outputTile{102, State::Seal}));
+  EXPECT_EQ(KivWorkData::Instance()->GetD(KivWorkData::WD_DATA_FIXOUTPUT_TIMES), "501:2");
+  producer->clickTimes = 9;
+  EXPECT_EQ(producer->GetOutputID(true).id, 103);
+  EXPECT_EQ(producer->clickTimes, 0);
+}
+
+TEST_F(BoardModelTest, SpiralSearches) {
+  Start({{"board", "101"}});
+  EXPECT_EQ(board->GetRound(nullptr), (KivCell{0, 1}));
+  board->DelTile(0, 0, false, true);
+  KivTileData* corner = board->AddNewTile(205, 9, 5, nullptr);
+  EXPECT_EQ(board->GetRound(corner), (KivCell{0, 0}));
+  board->AddNewTile(101, 0, 0, nullptr);
+  EXPECT_EQ(board->GetRound8(corner), (KivCell{9, 4}));
+  board->AddNewTile(101, 9, 4, nullptr);
+  EXPECT_EQ(board->GetRound8(corner), (KivCell{8, 4}));
+  // Only (2, 4) free round (3, 3): it is the last of the eight.
+  KivTileData* middle = board->AddNewTile(205, 3, 3, nullptr);
+  for (const auto& [c, r] : {std::pair{3, 4}, std::pair{4, 4}, std::pair{4, 3}, std::pair{4, 2},
+                             std::pair{3, 2}, std::pair{2, 2}, std::pair{2, 3}}) {
+    board->AddNewTile(101, c, r, nullptr);
+  }
+  EXPECT_EQ(board->GetRound8(middle), (KivCell{2, 4}));
+  while (!board->MapIsFull()) {
+    const KivCell free = board->GetRound(nullptr);
+    board->AddNewTile(103, free.col, free.row, nullptr);
+  }
+  EXPECT_TRUE(board->GetRound(nullptr).IsNone());
+  EXPECT_TRUE(board->GetRound8(middle).IsNone());
+  for (const auto& [x, y, c, r] : std::vector<std::tuple<float, float, int, int>>{
+           {-620, -365, 0, 0}, {620, 365, 9, 5}, {620.5F, 0, -1, -1}, {0, 365.5F, -1, -1}, {0, 250, 5, 5}}) {
+    EXPECT_EQ(KivMergeMapData::CellAtPoint(x, y), (KivCell{c, r})) << x << "," << y;
+  }
+}
+
+TEST_F(BoardModelTest, BoxesSealsAndTheMergeHint) {
+  Start({{"board", "101:2AZ5A101:2A101:2"}});  // boxes at (0, 0), (1, 0) and (1, 1)
+  board->CheckRoundBox(0, 1);
+  EXPECT_EQ(board->Get(0, 0)->state, State::Seal);
+  EXPECT_EQ(board->Get(1, 0)->state, State::Box);  // diagonal
+  EXPECT_EQ(board->Get(1, 1)->state, State::Seal);
+  EXPECT_FALSE(board->GetSameTile());  // two seals make no hint
+  board->AddNewTile(101, 5, 5, nullptr);
+  const auto hint = board->GetSameTile();
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->size(), 2U);
+  EXPECT_EQ(board->GetCount(101), 1);
+}
+
+TEST_F(BoardModelTest, DiscoveredLevels) {
+  KivMergeHandLook* look = KivMergeHandLook::Instance();
+  look->Clear();
+  for (const int levels : {5, 3, 4}) look->AddList({.items = std::vector<int>(levels)});
+  KivWorkData::Instance()->SetD(KivWorkData::WD_HANDLOOK, "11!0!4!7");  // the 7 has no chain
+  look->Init();
+  EXPECT_EQ(look->handlookList, (std::vector<std::vector<int>>{{1, 1, 0, 1, 0}, {0, 0, 0}, {0, 0, 1, 0}}));
+  EXPECT_TRUE(look->IsTileUnlock(1, 0));
+  EXPECT_FALSE(look->IsTileUnlock(1, 1));
+  EXPECT_FALSE(look->IsTileUnlock(7, 0));
+  EXPECT_TRUE(look->IsTileProductLock(7));
+  look->SetUnlock(102);  // chain 0, level 1: known already
+  look->SetUnlock(10303);
+  EXPECT_EQ(KivWorkData::Instance()->GetD(KivWorkData::WD_HANDLOOK), "11!0!4!7");
+  look->SetUnlock(301);
+  EXPECT_EQ(KivWorkData::Instance()->GetD(KivWorkData::WD_HANDLOOK), "11!2!4");
+}
+
+}  // namespace
+}  // namespace KivFramework
