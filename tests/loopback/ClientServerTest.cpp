@@ -139,6 +139,16 @@ TEST_F(ClientServerTest, LogsInSavesRestoresAndUploadsPaymentsAndReports) {
   EXPECT_EQ(report["lev"].Or(""), "3");
 }
 
+TEST_F(ClientServerTest, ARecordLongerThanARequestLineUsuallyIsSavedWhole) {
+  ASSERT_EQ(LogIn().code, 0);
+  std::string orders;
+  for (int i = 0; orders.size() < 12000; ++i) orders += fmt::format("{}:1101:2,", 1000 + i);
+  KivUserData::Instance()->Save("task", orders);
+  KivUserData::Instance()->SavevAll();
+  Settle();
+  EXPECT_EQ(GetAll().fields.at("task"), orders);
+}
+
 TEST_F(ClientServerTest, TheServerRefusesWhatIsForgedRepeatedOrMalformed) {
   ASSERT_EQ(LogIn().code, 0);
   const std::string token = KivVornNet::Token();
