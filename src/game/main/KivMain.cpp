@@ -4,6 +4,7 @@
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/act/KivActivityLogic.h"
 #include "game/board/KivMergeMapData.h"
+#include "game/board/KivMergeMapData.h"
 #include "game/board/KivTimeManager.h"
 #include "game/common/Hux.h"
 #include "game/common/KivCountryManager.h"
@@ -66,6 +67,7 @@ void KivMain::OnCreate() {
 void KivMain::OnStart() {
   KivDecorateData::Instance()->Init();
   if (auto* clock = KivTimeManager::Instance()) clock->Init();
+  KivMergeMapData::Instance()->Init();
   KivMergeMapData::Instance()->Init();
   if (KivTopbar* topbar = KivTopbar::Instance()) topbar->Init();
   KivADManager::Instance()->Init();
