@@ -2,8 +2,14 @@
 #include "game/common/KivDateTools.h"
 #include "game/common/KivGameConfig.h"
 #include "game/common/KivGameTools.h"
+#include "game/data/KivJsonMeta.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/lib/ClassObjectPool.h"
+#include "game/lib/KivListToGroup.h"
 #include "game/lib/KivNodePool.h"
+#include "game/lib/Singleton.h"
+#include "game/lib/camera/KivTouchControl.h"
+#include "game/lib/sound/KivSoundManager.h"
 #include "support/EngineTest.h"
 
 namespace KivFramework {
@@ -11,6 +17,9 @@ namespace {
 
 using FrameworkTest = EngineTest;
 using Tools = KivGameTools;
+
+class OnlyOne : public SceneSingleton<OnlyOne> {};
+REGISTER_COMPONENT(OnlyOne);
 
 TEST_F(FrameworkTest, EventsGoByOwnerThenNewestFirstAndSurviveChangesMeanwhile) {
   std::string calls;
@@ -105,6 +114,73 @@ TEST_F(FrameworkTest, APinchZoomsWithinItsLimits) {
   Input::MoveFinger(1, {300, 100});
   Frames();
   EXPECT_FLOAT_EQ(eye->GetComponent<Camera>()->fieldOfView, 40);
+}
+
+TEST_F(FrameworkTest, ADragTurnsByAFixedStepAndLeavesOutMovesBelowTheDeadZone) {
+  Node* rig = Make(R"({"KivTouchControl": {}})");
+  Input::PressFinger(0, {100, 100});
+  Frames(2);
+  Input::MoveFinger(0, {100.5f, 110});
+  Frames();
+  EXPECT_NEAR(std::fmod(rig->LocalEuler().x + 360, 360), 359.5f, 1e-3);
+  EXPECT_NEAR(std::fmod(rig->LocalEuler().y + 360, 360), 0, 1e-3);
+  rig->GetComponent<KivTouchControl>()->freezeLock = true;
+  Input::MoveFinger(0, {300, 300});
+  Frames();
+  EXPECT_NEAR(std::fmod(rig->LocalEuler().x + 360, 360), 359.5f, 1e-3);
+}
+
+TEST_F(FrameworkTest, TheVolumesStartAtTheirDefaultsAndTheQuietSoundsPlayQuietly) {
+  KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
+  Frames(2);
+  auto* sounds = Make(R"({"KivSoundManager": {}})")->GetComponent<KivSoundManager>();
+  EXPECT_EQ(Store::GetString("music"), "0.5");
+  EXPECT_EQ(Store::GetString("sfx"), "1");
+  EXPECT_FALSE(sounds->SwitchBGM(true));
+  EXPECT_TRUE(sounds->SwitchBGM(true));
+  EXPECT_FLOAT_EQ(sounds->VolumeBGM(), 0.5f);
+  const auto* effects = sounds->GetNode()->GetComponent<AudioPlayer>();
+  KivEventSound{Sound::kGold};
+  Frames(3);
+  EXPECT_FLOAT_EQ(effects->Volume(), 0.2f);
+  KivEventSound{Sound::kClick};
+  Frames(3);
+  EXPECT_FLOAT_EQ(effects->Volume(), 1);
+  EXPECT_FALSE(sounds->SwitchSFX(true));
+  KivEventSound{Sound::kGold};
+  Frames(3);
+  EXPECT_FLOAT_EQ(effects->Volume(), 0);
+}
+
+TEST_F(FrameworkTest, PoolsSingleInstancesAndGroupsKeepTheirBounds) {
+  ClassObjectPool<std::string> strings(2);
+  auto first = strings.Spawn(false);
+  auto second = strings.Spawn(false);
+  EXPECT_EQ(strings.Spawn(false), nullptr);
+  EXPECT_NE(strings.Spawn(true), nullptr);
+  EXPECT_TRUE(strings.Recycle(std::move(first)));
+  EXPECT_TRUE(strings.Recycle(std::move(second)));
+  EXPECT_FALSE(strings.Recycle(std::make_unique<std::string>()));
+  ClassObjectPool<std::string> unbounded(0);
+  EXPECT_EQ(unbounded.Spawn(false), nullptr);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(unbounded.Recycle(std::make_unique<std::string>()));
+
+  const auto* kept = Make(R"({"OnlyOne": {}})")->GetComponent<OnlyOne>();
+  Make(R"({"OnlyOne": {}})");
+  EXPECT_TRUE(Logged("Get a second instance of this class"));
+  EXPECT_EQ(OnlyOne::Instance(), kept);
+
+  KivListToGroup<std::pair<int, char>> items({{1, 'a'}, {2, 'b'}, {1, 'c'}, {3, 'd'}});
+  auto& byKey = items.AddRule<int>(false, [](const auto& item, auto&) { return item.first; });
+  auto& lists = items.AddRule<int>(true, [](const auto& item, auto& rule) {
+    if (item.first == 3) rule.SkipCurrectData();
+    return item.first;
+  });
+  items.EachAll();
+  EXPECT_EQ(byKey.dict.size(), 3u);
+  EXPECT_EQ(byKey.dict.at(1).second, 'c');
+  EXPECT_EQ(lists.dictList.at(1), (std::vector<std::pair<int, char>>{{1, 'a'}, {1, 'c'}}));
+  EXPECT_FALSE(lists.dictList.contains(3));
 }
 
 }  // namespace
