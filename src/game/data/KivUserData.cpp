@@ -164,7 +164,9 @@ void KivUserData::Savev2() {
   const KivTextMap sent = std::exchange(queue_, {});
   KivTextMap content;
   for (const auto& [field, source] : sent) content[field] = GetSave(field, source);
-  content.emplace(Order, KivUserLogic::Instance()->Geti(Order));
+  // The counter as the economy has advanced it, also when "order" itself was queued: the record's own field
+  // still holds the value loaded at login, and sending that would never move the counter on.
+  content[Order] = KivUserLogic::Instance()->Geti(Order);
   content.emplace("savetm", std::to_string(KivDateTools::Timestamp()));
   queueInFlight_ = true;
   Send(content, [this, sent](bool accepted) {

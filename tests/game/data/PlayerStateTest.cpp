@@ -160,6 +160,17 @@ TEST_F(SaveRouteTest, AQueuedSendSucceedsOnlyWithCodeZeroAndKeepsWhatWasQueuedMe
   EXPECT_EQ(Sent().size(), 2u);
 }
 
+TEST_F(SaveRouteTest, AQueuedSendCarriesTheAdvancedCounterOfAPlayerWithARecord) {
+  record->Save("lev", "3");
+  record->Save("order", "4");
+  record->InitAllPlugin();
+  record->Savev2();
+  Deliver();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(SentField(0, "order"), "5");
+  EXPECT_EQ(Store::GetString("orderP"), "5");
+}
+
 TEST_F(PlayerStateTest, RestoringTakesEveryMemberSentAndNothingElse) {
   record->Save("fish", "7");
   record->Save("icon", "1||3");
