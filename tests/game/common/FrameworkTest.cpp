@@ -10,6 +10,7 @@
 #include "game/lib/Singleton.h"
 #include "game/lib/camera/KivTouchControl.h"
 #include "game/lib/sound/KivSoundManager.h"
+#include "game/lib/view/KivAminatorListener.h"
 #include "support/EngineTest.h"
 
 namespace KivFramework {
@@ -181,6 +182,28 @@ TEST_F(FrameworkTest, PoolsSingleInstancesAndGroupsKeepTheirBounds) {
   EXPECT_EQ(byKey.dict.at(1).second, 'c');
   EXPECT_EQ(lists.dictList.at(1), (std::vector<std::pair<int, char>>{{1, 'a'}, {1, 'c'}}));
   EXPECT_FALSE(lists.dictList.contains(3));
+}
+
+TEST_F(FrameworkTest, OnceListenersOfAStateAreCalledOnceAndPermanentOnesStay) {
+  Node* node = Make(R"({"Animator": {"states": {"in": {"tracks": {}}, "out": {"tracks": {}}}},
+                        "KivAminatorListener": {}})");
+  auto* animator = node->GetComponent<Animator>();
+  auto* listener = node->GetComponent<KivAminatorListener>();
+  std::string calls;
+  const auto note = [&](char mark) {
+    return [&calls, mark](const std::string&, AnminatorAction) { calls += mark; };
+  };
+  listener->Once("in", AnminatorAction::Exit, note('a'));
+  listener->Once("in", AnminatorAction::Exit, note('b'));
+  listener->On("in", AnminatorAction::Exit, note('c'));
+  listener->On("out", AnminatorAction::Enter, note('d'));
+  Frames();
+  for (const char* state : {"out", "in", "out"}) {
+    animator->Play(state);
+    Frames();
+  }
+  std::ranges::sort(calls.begin(), calls.begin() + 3);
+  EXPECT_EQ(calls, "abcdcd");
 }
 
 }  // namespace
