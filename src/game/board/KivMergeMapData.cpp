@@ -718,6 +718,10 @@ void KivMergeMapData::InitEvent() {
   KivEvent::On<KivEventOnAppReActive>(this, [this] { OnApplicationActive(); });
 }
 
+void KivMergeMapData::Test() {
+  for (const int id : {1, 2}) queueList.push_back(std::make_unique<KivTileData>(id));
+}
+
 void KivMergeMapData::LogBoard() {
   boardstr.clear();
   for (int c = 0; c < kCols; ++c) {

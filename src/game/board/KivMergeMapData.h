@@ -69,6 +69,7 @@ class KivMergeMapData : public Object {
   static std::optional<KivDataStruct> ParseRecord(std::string_view text);
   // Tolerant: all zeros for a faulty record.
   static KivDataStruct GetStruct(std::string_view text);
+  static KivDataStruct GetBagDataStruct(std::string_view text) { return GetStruct(text); }
   void CleanTileIdCache() {
     dictTileIdCache.clear();
     cacheOrder_.clear();
@@ -200,6 +201,8 @@ class KivMergeMapData : public Object {
 
   void InitEvent();
   void LogBoard();
+  // A debug aid: queues tiles of the elements 1 and 2.
+  void Test();
 
   // ---- Tutorial commands.
 

@@ -33,13 +33,18 @@ int Sum(int a, int b) {
 
 }  // namespace
 
+// A step can end the tile (a producer used up by its automatic outputs is removed), so each step checks
+// that it is still there before going on.
 void KivTileData::RefreshCD() {
+  const Ref<KivTileData> self = this;
   if (state == State::Normal) RefreshCDNormal();
-  if (state == State::Bubble) TimeLapsesBubble();
+  if (self && state == State::Bubble) TimeLapsesBubble();
 }
 
 void KivTileData::RefreshCDNormal() {
+  const Ref<KivTileData> self = this;
   TimeLapses();
+  if (!self) return;
   KivTileView* view = tile;
   if (view == nullptr) return;
   bool tapCounting = false;
@@ -68,9 +73,10 @@ void KivTileData::RefreshCDNormal() {
 }
 
 void KivTileData::TimeLapses() {
+  const Ref<KivTileData> self = this;
   TimeLapsesClick();
   TimeLapsesAuto();
-  TimeLapsesBox();
+  if (self) TimeLapsesBox();
 }
 
 void KivTileData::TimeLapsesClick() {
