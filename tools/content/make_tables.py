@@ -133,9 +133,9 @@ def producer(chain, level):
         row["ratio"].append(3)
         product = len(row["outputItem"])
     row["product"] = product
-    row["maxCount"] = 8 + 2 * level
+    row["maxCount"] = 14 + 2 * level
     row["onceReplies"] = row["maxCount"]
-    row["cd"] = 900 - 60 * (level - 1)
+    row["cd"] = 600 - 30 * (level - 1)
     row["sellPrice"] = 5 * level
     row["unlockPrice"] = 10 + 5 * level
     row["rank"] = 50 + level if level >= 6 else 10 * level
