@@ -4,7 +4,6 @@
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/act/KivActivityLogic.h"
 #include "game/board/KivMergeMapData.h"
-#include "game/board/KivMergeMapData.h"
 #include "game/board/KivTimeManager.h"
 #include "game/common/Hux.h"
 #include "game/common/KivCountryManager.h"
@@ -28,6 +27,7 @@
 #include "game/map/KivMapManager.h"
 #include "game/sdks/KivADManager.h"
 #include "game/sdks/KivSdkIns.h"
+#include "game/task/KivTaskManager.h"
 
 namespace KivFramework {
 
@@ -68,7 +68,7 @@ void KivMain::OnStart() {
   KivDecorateData::Instance()->Init();
   if (auto* clock = KivTimeManager::Instance()) clock->Init();
   KivMergeMapData::Instance()->Init();
-  KivMergeMapData::Instance()->Init();
+  KivTaskManager::Instance()->InitTask();
   if (KivTopbar* topbar = KivTopbar::Instance()) topbar->Init();
   KivADManager::Instance()->Init();
   KivCountryManager::Instance()->Init();
