@@ -108,7 +108,8 @@ void KivTaskManager::InitEvent() {
   KivEvent::On<KivEventOnLevelUp>(this, [this](const KivEventOnLevelUp&) { OnLevelUp(); });
   // The board asks through these whenever its tiles of an element change; they go with the manager.
   KivMergeMapData::Instance()->SetOrders(
-      this, [this](int element) { CheckFinish(element); }, [this](int element) { return IsInTaskNeed(element); });
+      this, [this](int element) { CheckFinish(element); },
+      [this](int element) { return IsInTaskNeed(element); });
 }
 
 void KivTaskManager::GetTaskData() {
