@@ -3,6 +3,7 @@
 #include <numeric>
 #include <set>
 
+#include "game/board/KivMergeMapData.h"
 #include "game/common/KivGameCommon.h"
 #include "game/data/KivJsonBagPrice.h"
 #include "game/data/KivJsonLevel.h"
@@ -12,6 +13,8 @@
 #include "game/data/KivJsonMysteryBox.h"
 #include "game/data/KivJsonRes.h"
 #include "game/data/KivJsonTask.h"
+#include "game/data/KivUserData.h"
+#include "game/sdks/KivSdkIns.h"
 #include "support/EngineTest.h"
 
 namespace KivFramework {
@@ -300,6 +303,28 @@ TEST_F(ContentTest, TheDefaultBoardOpensInTheCentreAndHidesTheLaterProducers) {
   for (const int producer : {2001, 3001, 4201}) {
     EXPECT_TRUE(hidden.contains(producer)) << producer;
   }
+}
+
+TEST_F(ContentTest, ANewPlayerGetsTheDefaultBoardCellForCell) {
+  Store::SetString("gp_openId", "P");
+  KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+  KivUserData::Instance()->ReadUserDataFromLc();
+  KivUserData::Instance()->InitAllPlugin();
+  KivMergeMapData* board = KivMergeMapData::Instance();
+  board->Init();
+  const std::vector<std::string>& cells = KivJsonMeta::Instance()->defBoardData;
+  for (int column = 0; column < 10; ++column) {
+    for (int row = 0; row < 6; ++row) {
+      const std::optional<Cell> cell = ParseCell(cells[column * 6 + row]);
+      const KivTileData* tile = board->Get(column, row);
+      SCOPED_TRACE(cells[column * 6 + row]);
+      ASSERT_EQ(tile != nullptr, cell.has_value());
+      if (tile == nullptr) continue;
+      EXPECT_EQ(tile->id, cell->id);
+      EXPECT_EQ(tile->state, cell->state);
+    }
+  }
+  EXPECT_FALSE(Logged("jexerror"));
 }
 
 TEST_F(ContentTest, LevelsRewardElementsAndBagSlotsHavePrices) {
