@@ -366,6 +366,11 @@ KivTileData* KivMergeMapData::Get(int c, int r) const {
 }
 
 KivTileData* KivMergeMapData::Place(TilePtr tile, int c, int r) {
+  // A tile takes its rules from its element's row; one without a row could not even be saved.
+  if (tile->meta == nullptr) {
+    Hux::Error(fmt::format("element {} is not in the element table and stays off the board", tile->id));
+    return nullptr;
+  }
   if (!IsInRange(c, r) || TilesArray[c][r] != nullptr) {
     Hux::Error(fmt::format("cell ({}, {}) cannot take element {}", c, r, tile->id));
     const KivCell free = GetRound(nullptr);

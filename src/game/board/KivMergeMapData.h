@@ -111,7 +111,8 @@ class KivMergeMapData : public Object {
   KivTileData* Get(KivCell cell) const { return Get(cell.col, cell.row); }
   // Puts the tile into the cell, binds the view, indexes it and, for a Normal tile, publishes
   // KivEventAddNewTile. A cell that is taken keeps its tile: the new one goes to the GetRound cell, or to
-  // the reward queue on a full board, after an error line. Does not save. Answers where the tile is.
+  // the reward queue on a full board, after an error line; an element the table does not know is refused.
+  // Does not save. Answers the tile in its cell, or null.
   KivTileData* AddNewTile(TilePtr tile, int col, int row, KivTileView* view);
   KivTileData* AddNewTile(int tileId, int col, int row, KivTileView* view);
   // Binds a view to the tile already in the cell (the screen building its views) and indexes it.

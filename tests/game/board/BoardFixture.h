@@ -23,9 +23,9 @@ constexpr char kElements[] = R"({"datas": [
   {"id": 102, "type": "normal", "mergeId": 103, "mergeList": 0, "mergeLv": 1},
   {"id": 103, "type": "normal", "mergeId": 0, "mergeList": 0, "mergeLv": 2},
   {"id": 205, "type": "normal", "mergeList": 1, "mergeLv": 0, "cd": 100, "onceReplies": 1, "maxCount": 5,
-   "outputItem": ["101"], "speedUpPrice": 60},
+   "outputItem": ["101"], "speedUpPrice": 60, "sellPrice": 3},
   {"id": 301, "type": "normal", "mergeList": 1, "mergeLv": 1, "cdAuto": 100, "autoOnceReplies": 1,
-   "autoMaxCount": 3, "outputType": 1, "autoOutputItem": ["101"]},
+   "autoMaxCount": 3, "outputType": 1, "autoOutputItem": ["101"], "cd": 50, "onceReplies": 1, "maxCount": 2},
   {"id": 501, "type": "normal", "mergeList": 1, "mergeLv": 2, "cd": 10, "onceReplies": 1, "maxCount": 50,
    "outputItem": ["101", "102", "103"], "ratio": [5, 3, 2], "product": 3, "fixedTile": ["103", "102:2"]},
   {"id": 401, "type": "box", "mergeList": 2, "mergeLv": 0, "boxUnlockCd": 60, "maxCount": 2,
@@ -33,8 +33,30 @@ constexpr char kElements[] = R"({"datas": [
   {"id": 10303, "type": "normal", "mergeList": -1}
 ]})";
 constexpr char kChains[] = R"({"datas": [
-  {"id": 0, "items": [101, 102, 103]}, {"id": 1, "items": [205, 301, 501]}, {"id": 2, "items": [401]}
+  {"id": 0, "items": [101, 102, 103]}, {"id": 1, "items": [205, 301, 501], "factory": 1}, {"id": 2, "items": [401]}
 ]})";
+
+// Places automatic outputs the way the board screen does, with no views.
+class StandInScreen : public KivBoardScreen {
+ public:
+  bool built = true;
+  int outputs = 0;
+  bool IsBuilt() const override { return built; }
+  void AutoOutPut(KivTileData* producer, int col, int row) override {
+    const outputTile out = producer->GetOutputID(false);
+    KivMergeMapData* board = KivMergeMapData::Instance();
+    board->AddNewTile(std::make_unique<KivTileData>(out.id, col, row, out.state), col, row, nullptr);
+    board->SaveBoardData();
+    ++outputs;
+  }
+  KivTileView* SelectedTile() const override { return nullptr; }
+  void CloseSelectImgPos() override {}
+  void FlyTileToOrder(KivTileView*, Node*) override {}
+  void MoveToPool(int, int) override {}
+  void AddToQueue(KivTileData*) override {}
+  float UnheartWaitTime() const override { return 1; }
+  void RestWaitTIme() override {}
+};
 
 class BoardFixture : public EngineTest {
  protected:

@@ -1,7 +1,10 @@
 #include "game/board/BoardFixture.h"
 #include "game/board/KivMergeHandLook.h"
+#include "game/board/KivTimeManager.h"
+#include "game/data/KivUserLogic.h"
 #include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/lib/utility/KivToolsUtility.h"
 
 namespace KivFramework {
 namespace {
@@ -201,6 +204,86 @@ TEST_F(BoardModelTest, BubblesAndProducersRunWithoutAScreen) {
   EXPECT_EQ(board->Get(0, 0)->state, State::Normal);
   EXPECT_EQ(board->Get(0, 1)->clickableNumAuto, 3);  // nowhere to show an output: kept
   EXPECT_EQ(board->TileCount(), 2);
+}
+
+TEST_F(BoardModelTest, AutomaticProducersFillTheirNeighboursOnceTheScreenIsBuilt) {
+  auto* screen = Node::Create("board")->AddComponent<StandInScreen>();
+  screen->built = false;
+  board->SetScreen(screen);
+  Start({{"board", "Z7A301:0:0:0:0:0:3"}, {"board_save_time", std::to_string(kNow)}});  // at (1, 1)
+  board->TimeUpdate();
+  EXPECT_EQ(screen->outputs, 0);
+  EXPECT_EQ(board->Get(1, 1)->clickableNumAuto, 3);
+  // Two outputs in the first pass, the third through the extra step that follows.
+  screen->built = true;
+  board->TimeUpdate();
+  EXPECT_EQ(screen->outputs, 3);
+  EXPECT_EQ(board->Get(1, 1)->clickableNumAuto, 0);
+  EXPECT_EQ(board->TileCount(), 4);
+  // A cell freed beside it takes an output at once, once it has a charge again.
+  board->Get(1, 1)->clickableNumAuto = 1;
+  board->DelTile(1, 2, true, true);
+  EXPECT_EQ(screen->outputs, 4);
+  EXPECT_NE(board->Get(1, 2), nullptr);
+  // A speed-up refills the automatic charges and leaves the tap countdown alone.
+  KivTileData* producer = board->Get(1, 1);
+  const int tapLeft = producer->remaining_tm;
+  producer->SpeedUp();
+  EXPECT_EQ(producer->clickableNumAuto, 1);
+  EXPECT_EQ(producer->remaining_tm, tapLeft);
+}
+
+TEST_F(BoardModelTest, TheClockTicksAfterEachFullSecondAndAnnouncesTheDayOnce) {
+  Clock::Simulate(kNow - kNow % 86400 - 2);  // 23:59:58
+  auto* clock = Node::Create("main")->AddComponent<KivTimeManager>();
+  Frames(1);
+  record->Save("board", "205:0:1:0:1");
+  record->Save("board_save_time", std::to_string(kNow - kNow % 86400 - 2));
+  clock->Init();
+  board->Init();
+  int days = 0;
+  KivEvent::On<KivEventOnTime>(this, [&] { ++days; });
+  KivTileData* producer = board->Get(0, 0);
+  for (int i = 0; i < 4; ++i) runtime->Frame(0.6F);
+  EXPECT_EQ(producer->remaining_tm, 98);
+  for (int i = 0; i < 10; ++i) runtime->Frame(0.6F);
+  EXPECT_EQ(producer->remaining_tm, 93);
+  EXPECT_EQ(days, 1);
+  // A bag save after a board save leaves the later time.
+  board->SaveBoardData();
+  Clock::Advance(5);
+  board->SaveBagData();
+  EXPECT_EQ(clock->saveTm, clock->GetSaveTime());
+  EXPECT_EQ(Saved("board_save_time"), std::to_string(KivToolsUtility::GetCurTime()));
+}
+
+TEST_F(BoardModelTest, PricesSalesAndTheHourglass) {
+  KivTileData producer(205);
+  for (const auto& [left, price] : std::vector<std::pair<int, int>>{{61, 2}, {60, 1}, {0, 0}}) {
+    producer.remaining_tm = left;
+    EXPECT_EQ(producer.GetSpeedUpPrice(), price) << left;
+  }
+  EXPECT_EQ(KivTileData(101).GetSpeedUpPrice(), 1);
+  // A producer of a factory chain: with charges at level 7 no, at 12 yes; without charges from level 6.
+  for (const auto& [level, charges, sellable] :
+       std::vector<std::tuple<int, int, bool>>{{5, 0, false}, {6, 0, true}, {7, 2, false}, {12, 2, true}}) {
+    record->Save("lev", std::to_string(level));
+    producer.clickableNum = charges;
+    EXPECT_EQ(producer.IsCanSell(), sellable) << level;
+  }
+  EXPECT_TRUE(KivTileData(101).IsCanSell());
+  EXPECT_FALSE(KivTileData(102).IsCanSell());  // no price
+
+  // One hour: a chest with 30 minutes left is done and frees the flag; one not started is done too.
+  Start({{"board", "401A401A205:0:1:30:1"}, {"board_save_time", std::to_string(kNow)}});
+  board->Get(0, 0)->StartBoxCD();
+  board->Get(0, 0)->remaining_tm = 1800;
+  board->ClickHourglass(3600);
+  EXPECT_EQ(board->Get(0, 0)->remaining_tm, -1);
+  EXPECT_EQ(board->Get(0, 1)->remaining_tm, -1);
+  EXPECT_FALSE(board->IshaveBoxInCD());
+  EXPECT_EQ(board->Get(0, 2)->clickableNum, 5);
+  EXPECT_EQ(board->Get(0, 2)->remaining_tm, 100);  // full: 0, and the refresh step restarts it
 }
 
 TEST_F(BoardModelTest, TapDrawGivesFixedOutputsThenPity) {

@@ -9,25 +9,6 @@
 namespace KivFramework {
 namespace {
 
-// Places automatic outputs the way the board screen does, with no views.
-class StandInScreen : public KivBoardScreen {
- public:
-  bool IsBuilt() const override { return true; }
-  void AutoOutPut(KivTileData* producer, int col, int row) override {
-    const outputTile out = producer->GetOutputID(false);
-    KivMergeMapData* board = KivMergeMapData::Instance();
-    board->AddNewTile(std::make_unique<KivTileData>(out.id, col, row, out.state), col, row, nullptr);
-    board->SaveBoardData();
-  }
-  KivTileView* SelectedTile() const override { return nullptr; }
-  void CloseSelectImgPos() override {}
-  void FlyTileToOrder(KivTileView*, Node*) override {}
-  void MoveToPool(int, int) override {}
-  void AddToQueue(KivTileData*) override {}
-  float UnheartWaitTime() const override { return 1; }
-  void RestWaitTIme() override {}
-};
-
 struct Cell {
   int id;
   State state;
