@@ -137,6 +137,11 @@ class KivGameTools : public KivToolsUtility {
   static std::vector<Vec3> Bezier2Path(Vec3 initpos, Vec3 startPos, Vec3 endPos, float arcHeight, int count);
   // Whether the world rectangles overlap; touching edges do not.
   static bool IsIntersection(const Node* a, const Node* b);
+  // On the screen, from the element's bottom-left corner to its top-right one.
+  static Rect RectTransToScreenPos(const Node* element, const Camera& camera);
+  // The position's screen point through the main camera, from the screen's centre, in the element's units.
+  // The screen's size is the one of the first call.
+  static Vec3 WorldToCanvas(Vec3 position, const Node* element);
   // Calls back when the position is not behind the main camera.
   static void CameraPenetrationUI(Vec3 position, const std::function<void()>& callback);
 };

@@ -65,6 +65,22 @@ bool KivGameTools::IsIntersection(const Node* a, const Node* b) {
   return a->WorldRect().Overlaps(b->WorldRect());
 }
 
+Rect KivGameTools::RectTransToScreenPos(const Node* element, const Camera& camera) {
+  const std::array<Vec3, 4> corners = element->WorldCorners();
+  return Rect::FromCorners(Vec2(camera.WorldToScreen(corners[0])), Vec2(camera.WorldToScreen(corners[2])));
+}
+
+Vec3 KivGameTools::WorldToCanvas(Vec3 position, const Node* element) {
+  static ProcessLocal<std::optional<Vec2>> screenSize;
+  if (!*screenSize) *screenSize = Screen::Size();
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr || element == nullptr) return Vec3(0);
+  const Vec2 screen = Vec2(camera->WorldToScreen(position));
+  const Vec2 size = **screenSize;
+  const Vec2 fraction = (screen - size / 2.0f) / size;
+  return {fraction.x * element->Size().x, fraction.y * element->Size().y, 0};
+}
+
 void KivGameTools::CameraPenetrationUI(Vec3 position, const std::function<void()>& callback) {
   const Camera* camera = Camera::Main();
   if (camera == nullptr || !callback) return;

@@ -105,5 +105,21 @@ TEST_F(UtilityTest, AnAtlasFindsItsSpritesByName) {
   EXPECT_EQ(atlas->list.size(), 1u);
 }
 
+TEST_F(UtilityTest, PointsGoFromTheWorldToTheScreenAndTheCanvas) {
+  const auto* camera =
+      Make(R"({"tag": "MainCamera", "Camera": {"orthographic": true, "size": 5.4}})")->GetComponent<Camera>();
+  const Node* canvas = Make(R"({"size": [1920, 1080]})");
+  const Node* box = Make(R"({"pos": [0, 0, 10], "size": [2, 1]})");
+  Frames();
+  const Vec3 moved = KivGameTools::WorldToCanvas({1, -0.5f, 10}, canvas);
+  EXPECT_NEAR(moved.x, 100, 0.01f);
+  EXPECT_NEAR(moved.y, -50, 0.01f);
+  const Rect screen = KivGameTools::RectTransToScreenPos(box, *camera);
+  EXPECT_NEAR(screen.width, 200, 0.01f);
+  EXPECT_NEAR(screen.height, 100, 0.01f);
+  EXPECT_NEAR(screen.Center().x, 960, 0.01f);
+  EXPECT_EQ(Tools::WorldPositionToScreen(box), Vec3(960, 540, camera->WorldToScreen(box->WorldPosition()).z));
+}
+
 }  // namespace
 }  // namespace KivFramework
