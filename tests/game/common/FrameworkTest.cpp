@@ -72,12 +72,20 @@ TEST_F(FrameworkTest, WritesDurationsAndShortCounts) {
     EXPECT_EQ(Tools::Tm_format(tm, sim, true, false, pading), text);
   EXPECT_EQ(Tools::Kmb(9999, true), "9999");
   EXPECT_EQ(Tools::Kmb(12'399), "12.3k");
+  EXPECT_EQ(Tools::Kmb(12'099), "12k");
+  EXPECT_EQ(Tools::Kmb(999), "999");
+  EXPECT_EQ(Tools::Kmb(1000), "1k");
   EXPECT_EQ(Tools::Kmb(2'000'000), "2m");
 }
 
 TEST_F(FrameworkTest, ReadsTheSmallFormats) {
   EXPECT_EQ(Tools::StringToJson("a:1,b,c:2"), R"({"a":"1","c":"2"})");
   EXPECT_EQ(Tools::CompareAwd("gold:5,7:x"), (Tools::Awards{{"gold", 5}, {"7", 0}}));
+  for (const char* bad : {"12abc", "1.5", "", "99999999999"}) EXPECT_EQ(Tools::IntParse(bad), 0) << bad;
+  EXPECT_EQ(Tools::IntParse(" 42 "), 42);
+  EXPECT_EQ(Tools::IntParse("-3"), -3);
+  EXPECT_EQ(Tools::StringMaxLength("abcdef", 3), "abc");
+  EXPECT_EQ(Tools::StringMaxLength("a玩b", 3), "a玩");
   EXPECT_TRUE(Tools::Ischeckname("玩家_01"));
   EXPECT_FALSE(Tools::Ischeckname("abc!x"));
   EXPECT_EQ(Tools::AnalysNetMsg(R"-(marlo_({"msg": "ok (1)"}))-").value()["msg"].Or(""), "ok (1)");
