@@ -268,6 +268,11 @@ void KivTaskManager::FinishTask(int id, Node* target) {
   LogOrder();
 }
 
+void KivTaskManager::SetAddNewPopOrder(const Object* owner, std::function<void(int id)> addNewPopOrder) {
+  popOwner_ = owner;
+  addNewPopOrder_ = std::move(addNewPopOrder);
+}
+
 bool KivTaskManager::HasSnapshot(int id) const {
   return std::ranges::any_of(localTaskAim, [id](const auto& entry) { return entry.first == id; });
 }
@@ -277,7 +282,7 @@ void KivTaskManager::Refill(int after) {
   for (int i = 1; i <= tries; ++i) {
     const int id = KivJsonTask::GetIdFromNum(after + i);
     if (id == -1 || HasSnapshot(id)) continue;
-    if (addNewPopOrder) addNewPopOrder(id);
+    if (popOwner_ && addNewPopOrder_) addNewPopOrder_(id);
     nowTaskIDList.push_back(id);
     SaveTime(id, 0);
     AddInNeedList(id);

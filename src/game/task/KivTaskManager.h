@@ -78,9 +78,10 @@ class KivTaskManager : public Singleton<KivTaskManager> {
   int maxOrderCount = 0;
   std::string orderstr;  // the last analytics snapshot of the open ids
   KivTaskAims localTaskAim;
-  // Told of each order that a refill opens, so that the order strip can queue its card. The strip sets it
-  // while it exists and clears it when it goes.
-  std::function<void(int id)> addNewPopOrder;
+
+  // Tells `owner` (the order strip) of each order that a refill opens, so that it can queue its card; the
+  // call is dropped with its owner.
+  void SetAddNewPopOrder(const Object* owner, std::function<void(int id)> addNewPopOrder);
 
  private:
   void GetTaskData();
@@ -106,7 +107,9 @@ class KivTaskManager : public Singleton<KivTaskManager> {
   std::map<int, std::vector<int>> needTileIdList;  // element to the open orders that need it
   std::map<int, const KivJsonTaskMeta*> jsonDic;
   std::map<int, int> DicSatrtTime;  // order id to its start time; never replaced
-  int reachedNum_ = 0;              // the highest sequence number open at any time since the start
+  Owner popOwner_;
+  std::function<void(int)> addNewPopOrder_;
+  int reachedNum_ = 0;  // the highest sequence number open at any time since the start
   bool subscribed_ = false;
 };
 

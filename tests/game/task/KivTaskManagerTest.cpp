@@ -142,6 +142,8 @@ TEST_F(KivTaskManagerTest, RefillsContinueAfterTheHighestNumberHoweverTheListIsS
   KivUserData::Instance()->Save(KivUserData::Level, "3");
   manager->InitTask();
   ASSERT_EQ(Nums(), (std::vector<int>{1, 2, 3}));
+  std::vector<int> cards;
+  manager->SetAddNewPopOrder(this, [&](int id) { cards.push_back(id); });
   manager->FinishTask(101);
   ASSERT_EQ(Nums(), (std::vector<int>{2, 3, 4}));
 
@@ -150,6 +152,7 @@ TEST_F(KivTaskManagerTest, RefillsContinueAfterTheHighestNumberHoweverTheListIsS
   EXPECT_EQ(Nums(), (std::vector<int>{4, 2, 5}));
   manager->FinishTask(102);
   EXPECT_EQ(Nums(), (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(cards, (std::vector<int>{104, 105, 106}));
   EXPECT_EQ(Saved(), fmt::format("104:{0};105:{0};106:{0};", kNow));
 
   // After a restart with a list saved highest first, the top-up also goes on after the highest.
@@ -163,7 +166,7 @@ TEST_F(KivTaskManagerTest, ARefillSkipsOrdersOpenAtTheLastSaveAndNeverReopensADe
   Store::SetString(KivTaskManager::kTaskAimKey, R"({"106":{"1302":1},"107":{"1104":1},"109":{"1105":1}})");
   manager->InitTask();
   std::vector<int> cards;
-  manager->addNewPopOrder = [&](int id) { cards.push_back(id); };
+  manager->SetAddNewPopOrder(this, [&](int id) { cards.push_back(id); });
   // 109 was open at the last save; the tries are counted before the loop, so its slot stays empty.
   manager->FinishTask(108);
   EXPECT_EQ(Nums(), (std::vector<int>{6, 7}));
