@@ -55,6 +55,8 @@ class KivUserLogic : public Object {
 
   // The position of a currency in the top bar, or -1.
   static int InToBar(std::string_view key);
+  int Heart() const { return GetInt("heart"); }  // as last written, without regeneration
+  int Level() const { return GetLevel(); }
   int Gold() const { return GetInt("gold"); }
   int Diamond() const { return GetInt("diamond"); }
   int Fish() const { return GetInt("fish"); }
@@ -89,6 +91,8 @@ class KivUserLogic : public Object {
   bool IsInuUnlimitedHeartState() const;
   int GetUnlimitedSuptm() const;  // seconds left
   bool IsFullHeart() const;       // only while hearts are unlimited
+  // Gold is not turned into fish by the economy: the main scene does that once, with the work data.
+  void ConversionGold() {}
 
   // The gold and the diamonds are paid apart, and each part that is above 0 gets its own answer.
   void Buy(int gold, int diamonds, const std::string& reason, int itemNumber,
