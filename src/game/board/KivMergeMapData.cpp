@@ -460,6 +460,84 @@ int KivMergeMapData::TileCount() const {
   return count;
 }
 
+// ---- Drops.
+
+bool KivMergeMapData::CanMerge(const KivTileData& dragged, const KivTileData& target) {
+  if (dragged.id != target.id) return false;
+  if (dragged.state == State::Bubble || target.state == State::Bubble || target.state == State::Box)
+    return false;
+  if (target.meta == nullptr || target.meta->mergeId == 0) return false;
+  if (dragged.type == KivTileData::kTypeBox && dragged.remaining_tm != 0) return false;
+  if (target.type == KivTileData::kTypeBox && target.remaining_tm != 0) return false;
+  return true;
+}
+
+bool KivMergeMapData::DropOnEmpty(KivTileData* dragged, int toCol, int toRow) {
+  if (dragged == nullptr || Get(dragged->col, dragged->row) != dragged) return false;
+  const int fromCol = dragged->col;
+  const int fromRow = dragged->row;
+  if (!MoveTile(fromCol, fromRow, toCol, toRow)) return false;
+  const Ref<KivTileData> moved = dragged;
+  CheckRoundAutoProduct(fromCol, fromRow);
+  if (moved) CheckNewPosCanAutoPut(moved);
+  return true;
+}
+
+KivCell KivMergeMapData::Push(KivTileData* dragged, KivTileData* target) {
+  if (dragged == nullptr || target == nullptr || dragged == target) return {};
+  if (Get(dragged->col, dragged->row) != dragged || Get(target->col, target->row) != target) return {};
+  const int fromCol = dragged->col;
+  const int fromRow = dragged->row;
+  if (MapIsFull()) {
+    SwapTiles(fromCol, fromRow, target->col, target->row);
+    return {fromCol, fromRow};
+  }
+  // Chosen while the dragged tile still holds its old cell, so that the target never lands there.
+  const KivCell away = GetRound(target);
+  const int toCol = target->col;
+  const int toRow = target->row;
+  MoveTile(toCol, toRow, away.col, away.row);
+  MoveTile(fromCol, fromRow, toCol, toRow);
+  const Ref<KivTileData> pushed = target;
+  const Ref<KivTileData> moved = dragged;
+  CheckRoundAutoProduct(fromCol, fromRow);
+  if (moved) CheckNewPosCanAutoPut(moved);
+  if (pushed) CheckNewPosCanAutoPut(pushed);
+  return away;
+}
+
+KivTileData* KivMergeMapData::MergeTiles(KivTileData* dragged, KivTileData* target) {
+  if (dragged == nullptr || target == nullptr || dragged == target || !CanMerge(*dragged, *target))
+    return nullptr;
+  if (Get(dragged->col, dragged->row) != dragged || Get(target->col, target->row) != target) return nullptr;
+  RemoveTileCache(dragged, "merge 1");
+  RemoveTileCache(target, "merge 2");
+  target->Merge();
+  const int c = dragged->col;
+  const int r = dragged->row;
+  if (KivBoardScreen* screen = Screen()) screen->MoveToPool(c, r);
+  const Ref<KivTileData> result = target;
+  DelTile(c, r, true, false);
+  if (!result) return nullptr;
+  AddInTileCache(result);
+  CheckRoundBox(result->col, result->row);
+  return result;
+}
+
+bool KivMergeMapData::IsStuck() const {
+  if (!MapIsFull() || !isBagOpen || !BagIsFull()) return false;
+  for (const int id : cacheOrder_) {
+    const KivJsonMergeTileMeta* meta = KivJsonMergeTile::GetDic().Find(id);
+    if (meta == nullptr) continue;
+    const std::vector<Ref<KivTileData>>& tiles = dictTileIdCache.at(id);
+    const auto usable = std::count_if(tiles.begin(), tiles.end(), [](const Ref<KivTileData>& tile) {
+      return tile && tile->state != State::Box && tile->state != State::Bubble;
+    });
+    if ((meta->mergeId != 0 && usable > 1) || (meta->click != 0 && usable > 0)) return false;
+  }
+  return true;
+}
+
 // ---- Bag and reward queue.
 
 void KivMergeMapData::InitBagOpen() {

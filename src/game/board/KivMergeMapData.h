@@ -127,6 +127,24 @@ class KivMergeMapData : public Object {
   bool MapIsFull() const;
   int TileCount() const;
 
+  // ---- Drops, for the board screen: the model's side of each, without views or saves.
+
+  // Whether the dragged tile can merge onto the target: equal elements below the top of their chain, no
+  // bubble on either side, no box as the target, and no chest whose countdown has started.
+  static bool CanMerge(const KivTileData& dragged, const KivTileData& target);
+  // Moves the tile onto an empty cell; a producer beside the freed cell may fill it. False when the cell is
+  // taken (nothing then changes).
+  bool DropOnEmpty(KivTileData* dragged, int col, int row);
+  // Puts the dragged tile onto the target's cell and the target onto the GetRound cell from its own (the
+  // dragged tile's old cell on a full board, a swap). Answers where the target went.
+  KivCell Push(KivTileData* dragged, KivTileData* target);
+  // The merge: both leave the index, the target becomes the next element, the dragged tile's cell is
+  // emptied with its KivEventRemoveTile (its view pooled first), the result is indexed and the boxes beside
+  // it turn into seals. The screen then adds the bubble copy and the experience tile and saves.
+  KivTileData* MergeTiles(KivTileData* dragged, KivTileData* target);
+  // A full board with a full bag where nothing can merge and no tile can be tapped for an amount.
+  bool IsStuck() const;
+
   // ---- Bag and reward queue.
 
   bool BagIsFull() const { return static_cast<int>(bagList.size()) >= maxBagCount; }

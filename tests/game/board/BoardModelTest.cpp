@@ -341,6 +341,49 @@ TEST_F(BoardModelTest, BoxesSealsAndTheMergeHint) {
   EXPECT_EQ(board->GetCount(101), 1);
 }
 
+TEST_F(BoardModelTest, DropsMergePushAndSwap) {
+  // 101 at (0, 0), a sealed 101 at (0, 1), 103 (top of its chain) at (0, 2) and (0, 3), a bubble 101 at
+  // (0, 4), a started chest at (0, 5) and another at (1, 0).
+  Start({{"board", "101A101:1A103A103A101:3:0:0:0:5A401:0:0:10:2A401"},
+         {"board_save_time", std::to_string(kNow)}});
+  KivTileData* plain = board->Get(0, 0);
+  EXPECT_FALSE(KivMergeMapData::CanMerge(*board->Get(0, 2), *board->Get(0, 3)));
+  EXPECT_FALSE(KivMergeMapData::CanMerge(*plain, *board->Get(0, 4)));
+  EXPECT_FALSE(KivMergeMapData::CanMerge(*board->Get(1, 0), *board->Get(0, 5)));
+  // Onto the equal seal: one tile of the next element, unsealed, and the dragged cell empty.
+  KivTileData* result = board->MergeTiles(plain, board->Get(0, 1));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->id, 102);
+  EXPECT_EQ(result->state, State::Normal);
+  EXPECT_EQ(board->Get(0, 0), nullptr);
+  EXPECT_EQ(board->GetCount(101), 0);
+  EXPECT_EQ(board->GetCount(102), 1);
+  // A push: the dragged tile takes the cell, the other goes to (0, 0), and the old cell stays empty.
+  KivTileData* top = board->Get(0, 2);
+  KivTileData* other = board->Get(0, 3);
+  EXPECT_EQ(board->Push(top, other), (KivCell{0, 0}));
+  EXPECT_EQ(board->Get(0, 3), top);
+  EXPECT_EQ(board->Get(0, 0), other);
+  EXPECT_EQ(board->Get(0, 2), nullptr);
+  EXPECT_TRUE(board->DropOnEmpty(top, 0, 2));
+  EXPECT_FALSE(board->DropOnEmpty(top, 0, 0));
+  EXPECT_EQ(board->Get(0, 2), top);
+  // On a full board a push is a swap.
+  while (!board->MapIsFull())
+    board->AddNewTile(103, board->GetRound(nullptr).col, board->GetRound(nullptr).row, nullptr);
+  KivTileData* a = board->Get(0, 2);
+  KivTileData* b = board->Get(5, 5);
+  EXPECT_EQ(board->Push(a, b), (KivCell{0, 2}));
+  EXPECT_EQ(board->Get(5, 5), a);
+  EXPECT_EQ(board->Get(0, 2), b);
+  board->isBagOpen = true;
+  board->maxBagCount = 0;
+  EXPECT_TRUE(board->IsStuck());  // full, the bag full, and no two tiles that merge
+  board->DelTile(9, 5, true, true);
+  board->AddNewTile(102, 9, 5, nullptr);
+  EXPECT_FALSE(board->IsStuck());
+}
+
 TEST_F(BoardModelTest, DiscoveredLevels) {
   KivMergeHandLook* look = KivMergeHandLook::Instance();
   look->Clear();

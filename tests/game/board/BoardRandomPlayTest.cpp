@@ -85,24 +85,24 @@ class BoardRandomPlayTest : public BoardFixture {
     return tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
   }
 
-  // The drop of one tile onto another equal one, as the board screen does it.
-  bool Merge(std::mt19937& random) {
+  // A drop onto another tile: a merge when it can, else a push (a swap on a full board).
+  void Drop(std::mt19937& random) {
     KivTileData* dragged = Pick(random);
-    if (dragged == nullptr || dragged->state != State::Normal || !dragged->IsCanMerge()) return false;
-    KivTileData* target = nullptr;
-    const auto same = board->FindTileCountInCache(dragged->id, true);
-    for (KivTileData* other : same.value_or(std::vector<KivTileData*>{})) {
-      if (other != dragged && (other->state == State::Normal || other->state == State::Seal)) target = other;
+    KivTileData* target = Pick(random);
+    if (dragged == nullptr || target == nullptr || dragged == target || dragged->state == State::Seal ||
+        dragged->state == State::Box) {
+      return;
     }
-    if (target == nullptr) return false;
-    board->RemoveTileCache(dragged, "merge 1");
-    board->RemoveTileCache(target, "merge 2");
-    target->Merge();
-    board->DelTile(dragged->col, dragged->row, true, false);
-    board->AddInTileCache(target);
-    board->CheckRoundBox(target->col, target->row);
-    board->SaveBoardData();
-    return true;
+    if (KivMergeMapData::CanMerge(*dragged, *target)) {
+      ASSERT_NE(board->MergeTiles(dragged, target), nullptr);
+    } else if (target->state == State::Normal || target->state == State::Bubble) {
+      const bool full = board->MapIsFull();
+      const KivCell from{dragged->col, dragged->row};
+      const KivCell away = board->Push(dragged, target);
+      if (full) {
+        EXPECT_EQ(away, from);
+      }
+    }
   }
 
   void Tap(KivTileData* tile) {
@@ -165,16 +165,12 @@ TEST_F(BoardRandomPlayTest, GridIndexAndSaveAgreeAfterEveryAction) {
         const KivCell cell = board->GetRound(tile);
         saves = tile != nullptr && !cell.IsNone();
         if (!saves) break;
-        const int fromCol = tile->col;
-        const int fromRow = tile->row;
-        board->MoveTile(fromCol, fromRow, cell.col, cell.row);
-        board->CheckNewPosCanAutoPut(tile);
-        board->CheckRoundAutoProduct(fromCol, fromRow);
+        EXPECT_TRUE(board->DropOnEmpty(tile, cell.col, cell.row));
         board->SaveBoardData();
         break;
       }
       case 3:
-        Merge(random);
+        Drop(random);
         board->SaveBoardData();
         break;
       case 4:
