@@ -111,6 +111,7 @@ void KivMergeMapData::GetBoardData() {
 std::vector<KivMergeMapData::TilePtr> KivMergeMapData::ReadList(const std::string& text) const {
   std::vector<TilePtr> list;
   for (const std::string& piece : Split(text, std::string(1, spop))) {
+    if (piece.empty()) continue;
     const std::optional<KivDataStruct> data = ParseRecord(piece);
     if (!data) {
       Hux::Error(fmt::format("a tile record is dropped: \"{}\"", piece));
@@ -281,14 +282,9 @@ void KivMergeMapData::RemoveTileCache(KivTileData* tile, std::string_view /*who*
   const auto entry = dictTileIdCache.find(tile->id);
   if (entry == dictTileIdCache.end()) return;
   std::vector<Ref<KivTileData>>& list = entry->second;
-  // The tile itself first; else, as the board has always done, the entry of the same cell.
-  auto found =
+  // By the tile itself: a tile off the board whose cell numbers are stale must not take another's entry.
+  const auto found =
       std::find_if(list.begin(), list.end(), [&](const Ref<KivTileData>& ref) { return ref.Get() == tile; });
-  if (found == list.end()) {
-    found = std::find_if(list.begin(), list.end(), [&](const Ref<KivTileData>& ref) {
-      return ref.Get() != nullptr && ref->col == tile->col && ref->row == tile->row;
-    });
-  }
   if (found != list.end()) list.erase(found);
   CheckFinish(tile->id);
 }

@@ -33,7 +33,8 @@ class KivTileView : public Component {
   virtual void RemoveSeal() = 0;
   // The burst of a chest opened at once.
   virtual void ShEffectCanOutput() = 0;
-  // Starts the chest's countdown (KivTileData::StartBoxCD) and refreshes the look.
+  // Starts the chest's countdown (KivTileData::StartBoxCD), refreshes the look (one more clock step) and
+  // shows the tile in the selected-tile bar.
   virtual void StartBoxCD() = 0;
 };
 
