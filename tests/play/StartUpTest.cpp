@@ -76,6 +76,24 @@ TEST_F(StartUpTest, AFailedSignInIsToldAndCanBeTriedAgain) {
   Play("tap btn_login \n until info");
 }
 
+// The network goes down just as the server's record is asked for.
+TEST_F(StartUpTest, AFailedRestoreIsToldAndCanBeTriedAgain) {
+  Play("store gp_openId P");
+  SignIn();
+  KivUserLogic::Instance()->AddGold(40, "test");
+  Play("wait 5");
+  Restart();
+  for (const char* field : KivFramework::KivUserData::names) Play(fmt::format("store {}P", field));
+  KivFramework::KivEvent::On<KivFramework::KivGameLoginLog>(this, [](const KivFramework::KivGameLoginLog& e) {
+    if (e.log == "use network data") engine::Http::SetNetworkDown(true);
+  });
+  Play("until btn_login \n tap btn_login \n until info \n until btn_login");
+  EXPECT_EQ(Scene(), "root");
+  KivFramework::KivEvent::Off(this);
+  Play("net up \n wait 1 \n tap btn_login \n until btn_toBoard");
+  EXPECT_EQ(Ask("record gold"), "240");
+}
+
 TEST_F(StartUpTest, TheConfigurationCanKeepTheBootSceneOpen) {
   WriteAsset("data/config.json", R"({"pf": "gp", "frist_scene": 1, "keyCode": "dw7inn4key"})");
   SignInWithoutWaiting();
