@@ -137,6 +137,7 @@ void KivTileData::CheckAutoOutPut() {
     }
     if (!self) return;
     if (placed) RefreshCD();
+    if (!self) return;
   }
   if (clickableNumAuto == 0 && tile) tile->OnClickNumZero();
 }

@@ -11,6 +11,32 @@ namespace {
 
 using BoardModelTest = BoardFixture;
 
+// A view that, like the board's, removes a used-up producer whose element says so.
+class VanishingView : public KivTileView {
+ public:
+  void ResetData(KivTileData* shown) override { tile = shown; }
+  void ShowTaskTips(bool) override {}
+  void RefreshCD() override {
+    if (tile) tile->RefreshCDNormal();
+  }
+  void ShowCD(float) override {}
+  void ShowCanProduct(bool, bool) override {}
+  void OnClickNumZero() override {
+    if (tile) tile->DestoryTile();
+  }
+  void UnBubble() override {}
+  void BreakBox() override {}
+  void ChangeTile() override {}
+  void Merge() override {}
+  void RemoveSeal() override {}
+  void ShEffectCanOutput() override {}
+  void StartBoxCD() override {
+    if (tile) tile->StartBoxCD();
+  }
+
+  Ref<KivTileData> tile;
+};
+
 TEST_F(BoardModelTest, BoardStringsRoundTrip) {
   Start({{"board", "AZ1A101AZ4A205:0:2:30:3"}, {"board_save_time", std::to_string(kNow)}});
   ASSERT_NE(board->Get(0, 1), nullptr);
@@ -231,6 +257,19 @@ TEST_F(BoardModelTest, AutomaticProducersFillTheirNeighboursOnceTheScreenIsBuilt
   producer->SpeedUp();
   EXPECT_EQ(producer->clickableNumAuto, 1);
   EXPECT_EQ(producer->remaining_tm, tapLeft);
+}
+
+TEST_F(BoardModelTest, AProducerThatEndsItselfInItsOwnStepLeavesTheBoardSound) {
+  auto* screen = Node::Create("board")->AddComponent<StandInScreen>();
+  board->SetScreen(screen);
+  Start({{"board", "Z7A301:0:0:0:0:0:2"}, {"board_save_time", std::to_string(kNow)}});
+  auto* view = Node::Create("tile")->AddComponent<VanishingView>();
+  board->BindView(1, 1, view);
+  board->TimeUpdate();
+  EXPECT_EQ(screen->outputs, 2);
+  EXPECT_EQ(board->Get(1, 1), nullptr);
+  EXPECT_EQ(board->GetCount(301), 0);
+  EXPECT_EQ(Saved("board"), board->BoardString());
 }
 
 TEST_F(BoardModelTest, TheClockTicksAfterEachFullSecondAndAnnouncesTheDayOnce) {
