@@ -195,6 +195,9 @@ TEST_F(BoardModelTest, OnlyOneChestCountsDown) {
   board->DelTile(0, 1, true, true);
   board->TimeUpdate();
   EXPECT_EQ(back->remaining_tm, 57);
+  // So does delivering it.
+  EXPECT_NE(board->RemoveTileByOrder(401, nullptr), nullptr);
+  EXPECT_FALSE(board->IshaveBoxInCD());
 }
 
 TEST_F(BoardModelTest, ChestCatchUpAndTheFlag) {
