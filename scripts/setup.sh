@@ -9,7 +9,7 @@ packages=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   fonts-quicksand fonts-wqy-microhei
   libglm-dev nlohmann-json3-dev libpugixml-dev libutfcpp-dev libfmt-dev libcli11-dev
-  libsqlite3-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev zlib1g-dev
+  libsqlite3-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libmicrohttpd-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
 )
 

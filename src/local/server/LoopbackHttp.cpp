@@ -1,102 +1,87 @@
 #include "local/server/LoopbackHttp.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <charconv>
-#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
-
-#include "engine/os/Encoding.h"
 
 namespace local {
 namespace {
 
-constexpr int kPatienceMs = 10'000;  // how long a connection may stay silent
-constexpr int kBacklog = 64;
-constexpr std::size_t kChunk = 64 * 1024;
-constexpr std::size_t kLargestDrain = 4 * 1024 * 1024;
-constexpr std::string_view kHeadEnd = "\r\n\r\n";
+constexpr unsigned kPatienceSeconds = 10;  // how long a connection may stay silent
+constexpr std::size_t kFormChunk = 64 * 1024;
 
-std::string_view Reason(int status) {
-  switch (status) {
-    case 200:
-      return "OK";
-    case 400:
-      return "Bad Request";
-    case 404:
-      return "Not Found";
-    case 413:
-      return "Payload Too Large";
-    case 414:
-      return "URI Too Long";
-    case 431:
-      return "Request Header Fields Too Large";
-    case 501:
-      return "Not Implemented";
-    default:
-      return "Internal Server Error";
+// One request on its way in: what its form body adds to the query, once it has all come.
+struct Exchange {
+  HttpCall call;
+  MHD_PostProcessor* form = nullptr;
+  std::size_t received = 0;
+  bool tooLarge = false;
+
+  ~Exchange() {
+    if (form != nullptr) MHD_destroy_post_processor(form);
   }
+};
+
+MHD_Result AddField(void* fields, MHD_ValueKind, const char* name, const char* value) {
+  static_cast<Fields*>(fields)->emplace(name, value != nullptr ? value : "");
+  return MHD_YES;
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-// "a=1&b=x+y" into fields; a name already there keeps its first value.
-void AddFields(std::string_view text, Fields& fields) {
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('&'), text.size());
-    const std::string_view pair = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (pair.empty()) continue;
-    const std::size_t equals = std::min(pair.find('='), pair.size());
-    const std::string_view value = equals < pair.size() ? pair.substr(equals + 1) : std::string_view();
-    fields.emplace(engine::UrlDecode(pair.substr(0, equals)), engine::UrlDecode(value));
+MHD_Result AddFormField(void* fields, MHD_ValueKind, const char* name, const char*, const char*, const char*,
+                        const char* data, std::uint64_t offset, std::size_t size) {
+  auto& query = *static_cast<Fields*>(fields);
+  // A long value comes in pieces; the first piece of a name that the query already has is not taken.
+  if (offset == 0) {
+    if (!query.emplace(name, std::string(data, size)).second) return MHD_YES;
+  } else if (auto field = query.find(name); field != query.end()) {
+    field->second.append(data, size);
   }
+  return MHD_YES;
 }
 
-// A path keeps its "+" signs, which only a query reads as blanks.
-std::string DecodePath(std::string_view path) {
-  std::string kept;
-  for (const char c : path) kept += c == '+' ? std::string_view("%2B") : std::string_view(&c, 1);
-  return engine::UrlDecode(kept);
+MHD_Result Send(MHD_Connection* connection, const HttpAnswer& answer) {
+  MHD_Response* response = MHD_create_response_from_buffer(
+      answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+  if (response == nullptr) return MHD_NO;
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.type.c_str());
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+  const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
+  MHD_destroy_response(response);
+  return queued;
 }
 
-bool SendAll(int connection, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(sent));
+MHD_Result Handle(void* self, MHD_Connection* connection, const char* url, const char* method, const char*,
+                  const char* upload, std::size_t* uploadSize, void** state) {
+  if (*state == nullptr) {
+    auto exchange = std::make_unique<Exchange>();
+    exchange->call.method = method;
+    exchange->call.path = url;
+    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, &AddField, &exchange->call.query);
+    // Only a form body adds fields; any other body is read and left alone.
+    exchange->form = MHD_create_post_processor(connection, kFormChunk, &AddFormField, &exchange->call.query);
+    *state = exchange.release();
+    return MHD_YES;
   }
-  return true;
+  auto& exchange = *static_cast<Exchange*>(*state);
+  if (*uploadSize != 0) {
+    exchange.received += *uploadSize;
+    exchange.tooLarge = exchange.tooLarge || exchange.received > LoopbackHttp::kLargestBody;
+    if (!exchange.tooLarge && exchange.form != nullptr) MHD_post_process(exchange.form, upload, *uploadSize);
+    *uploadSize = 0;
+    return MHD_YES;
+  }
+  if (exchange.tooLarge)
+    return Send(connection, {.status = MHD_HTTP_CONTENT_TOO_LARGE, .body = "Payload Too Large"});
+  return Send(connection, static_cast<const LoopbackHttp*>(self)->Answer(exchange.call));
 }
 
-void Reply(int connection, const HttpAnswer& answer) {
-  SendAll(connection, "HTTP/1.1 " + std::to_string(answer.status) + " " + std::string(Reason(answer.status)) +
-                          "\r\nContent-Type: " + answer.type + "\r\nContent-Length: " +
-                          std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body);
-}
-
-HttpAnswer Plainly(int status) {
-  return {status, "text/plain", std::string(Reason(status))};
+void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+  delete static_cast<Exchange*>(*state);
+  *state = nullptr;
 }
 
 }  // namespace
@@ -106,131 +91,30 @@ LoopbackHttp::LoopbackHttp(std::function<HttpAnswer(const HttpCall&)> answer, st
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listener_, kBacklog) != 0 ||
-      getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-      pipe2(wake_, O_CLOEXEC) != 0) {
-    const std::string reason = std::strerror(errno);
-    if (listener_ >= 0) close(listener_);
-    throw std::runtime_error("the local server cannot listen on the loopback address: " + reason);
+  // A connection's memory holds the request head, so its size is the longest head taken.
+  daemon_ = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ERROR_LOG, 0, nullptr,
+                             nullptr, &Handle, this, MHD_OPTION_SOCK_ADDR, &address,
+                             MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(workers),
+                             MHD_OPTION_CONNECTION_MEMORY_LIMIT, kLargestHead, MHD_OPTION_CONNECTION_TIMEOUT,
+                             kPatienceSeconds, MHD_OPTION_NOTIFY_COMPLETED, &Finish, nullptr, MHD_OPTION_END);
+  const MHD_DaemonInfo* bound =
+      daemon_ != nullptr ? MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT) : nullptr;
+  if (bound == nullptr || bound->port == 0) {
+    if (daemon_ != nullptr) MHD_stop_daemon(daemon_);
+    throw std::runtime_error("the local server cannot listen on the loopback address");
   }
-  port_ = ntohs(address.sin_port);
-  for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+  port_ = bound->port;
 }
 
 LoopbackHttp::~LoopbackHttp() {
-  [[maybe_unused]] const ssize_t written = write(wake_[1], "", 1);
-  workers_.clear();
-  for (const int descriptor : {listener_, wake_[0], wake_[1]}) close(descriptor);
+  MHD_stop_daemon(daemon_);
 }
 
-// Each worker takes the next connection there is; the listener does not block, so a worker that loses
-// the race to another simply waits again.
-void LoopbackHttp::Work() {
-  for (;;) {
-    pollfd waits[] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-    if (poll(waits, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    if (waits[1].revents != 0) return;
-    const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (connection < 0) continue;
-    Serve(connection);
-    // What the client still sends is read and dropped, so that it reads the answer before the close.
-    shutdown(connection, SHUT_WR);
-    char sink[kChunk];
-    for (std::size_t drained = 0; drained < kLargestDrain;) {
-      pollfd wait{connection, POLLIN, 0};
-      if (poll(&wait, 1, 200) <= 0) break;
-      const ssize_t got = recv(connection, sink, sizeof sink, 0);
-      if (got <= 0) break;
-      drained += static_cast<std::size_t>(got);
-    }
-    close(connection);
-  }
-}
-
-void LoopbackHttp::Serve(int connection) {
-  std::string bytes;
-  // Reads more into `bytes`; false once the client is silent, gone, or the server ends.
-  const auto receive = [&] {
-    pollfd waits[] = {{connection, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-    if (poll(waits, 2, kPatienceMs) <= 0 || waits[1].revents != 0) return false;
-    char chunk[kChunk];
-    const ssize_t got = recv(connection, chunk, sizeof chunk, 0);
-    if (got <= 0) return false;
-    bytes.append(chunk, static_cast<std::size_t>(got));
-    return true;
-  };
-
-  std::size_t headEnd = std::string::npos;
-  while ((headEnd = bytes.find(kHeadEnd)) == std::string::npos) {
-    if (bytes.size() > kLargestHead) {
-      return Reply(connection, Plainly(bytes.find("\r\n") == std::string::npos ? 414 : 431));
-    }
-    if (!receive()) return;
-  }
-  const std::string_view head = std::string_view(bytes).substr(0, headEnd);
-
-  // "GET /path?query HTTP/1.1", then "Name: value" lines.
-  const std::size_t lineEnd = std::min(head.find("\r\n"), head.size());
-  const std::string_view line = head.substr(0, lineEnd);
-  const std::size_t firstBlank = line.find(' '), lastBlank = line.rfind(' ');
-  if (firstBlank == std::string_view::npos || firstBlank == lastBlank ||
-      !line.substr(lastBlank + 1).starts_with("HTTP/1.")) {
-    return Reply(connection, Plainly(400));
-  }
-  HttpCall call;
-  call.method = line.substr(0, firstBlank);
-  // A copy, as reading the body moves the bytes.
-  const std::string target(line.substr(firstBlank + 1, lastBlank - firstBlank - 1));
-
-  std::size_t bodyLength = 0;
-  bool chunked = false, expectsContinue = false, isForm = false;
-  for (std::string_view rest = head.substr(lineEnd); !rest.empty();) {
-    rest.remove_prefix(std::min<std::size_t>(2, rest.size()));  // the line break before each header
-    const std::size_t end = std::min(rest.find("\r\n"), rest.size());
-    const std::string_view header = rest.substr(0, end);
-    rest.remove_prefix(end);
-    const std::size_t colon = header.find(':');
-    if (colon == std::string_view::npos) return Reply(connection, Plainly(400));
-    const std::string name = Lower(Trim(header.substr(0, colon)));
-    const std::string value = Lower(Trim(header.substr(colon + 1)));
-    if (name == "content-length") {
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bodyLength);
-      if (error != std::errc() || end != value.data() + value.size()) return Reply(connection, Plainly(400));
-    } else if (name == "transfer-encoding") {
-      chunked = value != "identity";
-    } else if (name == "expect") {
-      expectsContinue = value == "100-continue";
-    } else if (name == "content-type") {
-      isForm = value.starts_with("application/x-www-form-urlencoded");
-    }
-  }
-  if (chunked) return Reply(connection, Plainly(501));
-  if (bodyLength > kLargestBody) return Reply(connection, Plainly(413));
-
-  const std::size_t bodyStart = headEnd + kHeadEnd.size();
-  if (expectsContinue && bytes.size() < bodyStart + bodyLength &&
-      !SendAll(connection, "HTTP/1.1 100 Continue\r\n\r\n")) {
-    return;
-  }
-  while (bytes.size() < bodyStart + bodyLength) {
-    if (!receive()) return;
-  }
-
-  const std::string_view path = std::string_view(target).substr(0, target.find('?'));
-  call.path = DecodePath(path);
-  if (path.size() < target.size()) AddFields(std::string_view(target).substr(path.size() + 1), call.query);
-  if (isForm) AddFields(std::string_view(bytes).substr(bodyStart, bodyLength), call.query);
-
+HttpAnswer LoopbackHttp::Answer(const HttpCall& call) const {
   try {
-    Reply(connection, answer_(call));
+    return answer_(call);
   } catch (const std::exception&) {
-    Reply(connection, Plainly(500));
+    return {.status = MHD_HTTP_INTERNAL_SERVER_ERROR, .body = "Internal Server Error"};
   }
 }
 

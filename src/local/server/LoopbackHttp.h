@@ -1,15 +1,14 @@
-// A small HTTP/1.1 server on a free loopback port, for the local game server. Its requests carry whole
-// player records in the query, so it takes request lines far longer than general servers do. Each
-// connection serves one request and is closed.
+// The HTTP end of the local game server: a libmicrohttpd daemon on a free loopback port. Its requests carry
+// whole player records in the query, so it takes request heads far longer than general servers do.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "local/server/Protocol.h"
+
+struct MHD_Daemon;
 
 namespace local {
 
@@ -38,16 +37,13 @@ class LoopbackHttp {
   LoopbackHttp& operator=(const LoopbackHttp&) = delete;
 
   int Port() const { return port_; }
+  // What the daemon's threads call; answers with the error page of a status when the answer throws.
+  HttpAnswer Answer(const HttpCall& call) const;
 
  private:
-  void Work();
-  void Serve(int connection);
-
   std::function<HttpAnswer(const HttpCall&)> answer_;
-  int listener_ = -1;
-  int wake_[2] = {-1, -1};  // written once to end the workers
+  MHD_Daemon* daemon_ = nullptr;
   int port_ = 0;
-  std::vector<std::jthread> workers_;
 };
 
 }  // namespace local
