@@ -1,8 +1,49 @@
 #include "game/abbr/KivRoomCamera.h"
 
+#include "game/abbr/decorate/KivDecorateData.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/lib/utility/KivToolsUtility.h"
+
 namespace KivFramework {
 
 REGISTER_COMPONENT(KivRoomCamera);
+
+float KivRoomCamera::GetRotationStep(float a, float b, float ms) {
+  const float d = b - a;
+  const float w = std::abs(std::min(a, b) + 360 - std::max(a, b));
+  if (w > std::abs(d)) return d / ms;
+  return d < 0 ? w / ms : -w / ms;
+}
+
+KivRoomCamera::ToVectorData KivRoomCamera::GetToVector(Vec3 from, Vec3 to, float seconds) {
+  const float ms = seconds * 1000;
+  return {to,
+          Vec3(GetRotationStep(from.x, to.x, ms), GetRotationStep(from.y, to.y, ms),
+               GetRotationStep(from.z, to.z, ms)),
+          from, seconds, 0};
+}
+
+void KivRoomCamera::OnCreate() {
+  *instance_ = this;
+}
+
+void KivRoomCamera::OnDestroy() {
+  if (Instance() == this) *instance_ = nullptr;
+  KillTweens(this);
+}
+
+void KivRoomCamera::OnStart() {
+  KivTouchControl::OnStart();
+  GetNode()->SetWorldPosition(data.cameraPosition);
+  GetNode()->SetLocalEuler(data.cameraRotation);
+  m_Camera = Camera::Main();
+  currentData(data);
+}
+
+Camera* KivRoomCamera::MainCamera() {
+  if (!m_Camera) m_Camera = Camera::Main();
+  return m_Camera;
+}
 
 void KivRoomCamera::Init(const KivMapAbJsonArea& overview) {
   data = KivCameraData::FromLayout(overview.point);
@@ -10,9 +51,120 @@ void KivRoomCamera::Init(const KivMapAbJsonArea& overview) {
   GetNode()->SetLocalEuler(data.cameraRotation);
 }
 
+void KivRoomCamera::currentData(const KivCameraData& pose) {
+  mCurrentData = pose;
+  minimumX = pose.minRotationX;
+  maximumX = pose.maxRotationX;
+  minimumY = pose.minRotationY;
+  maximumY = pose.maxRotationY;
+}
+
+void KivRoomCamera::MoveTo(const KivCameraData& pose, const std::vector<Vec3>& path) {
+  if (path.empty()) return;
+  Fly(pose, path);
+  if (!isEditor) KivDecorateData::Instance()->EndMove(1, moveingtime);
+}
+
+void KivRoomCamera::Fly(const KivCameraData& pose, const std::vector<Vec3>& path) {
+  moving = true;
+  next = pose;
+  taskPointPath = path;
+  if (Camera* camera = MainCamera()) {
+    ValueTo(this, camera->fieldOfView, pose.minScale, moveingtime, Bind([this](float fov) {
+              if (Camera* main = MainCamera()) main->fieldOfView = fov;
+            }))
+        .SetEase(Ease::Linear);
+  }
+  moveTo = GetToVector(GetNode()->LocalEuler(), pose.cameraRotation, moveingtime);
+  FollowPath(GetNode(), path, moveingtime).SetEase(Ease::Linear).OnComplete(Bind([this] {
+    if (next) currentData(*next);
+    next.reset();
+    moving = false;
+    GetNode()->SetLocalEuler(mCurrentData.cameraRotation);
+  }));
+}
+
+void KivRoomCamera::DoGoBack() {
+  if (freezeLock || taskPointPath.empty()) return;
+  // The way back reports only that it leaves the area.
+  Fly(data, std::vector<Vec3>(taskPointPath.rbegin(), taskPointPath.rend()));
+  if (!isEditor) KivDecorateData::Instance()->EndMove(-1, moveingtime);
+}
+
+void KivRoomCamera::EndTurn(std::function<void()> done, std::function<void()> complete) {
+  freezeLock = false;
+  look = false;
+  if (done) done();
+  if (complete) complete();
+}
+
+void KivRoomCamera::LookAt(bool buy, Vec3 target, std::function<void()> done, int /*area*/) {
+  freezeLock = true;
+  look = buy;
+  TurnToward(GetNode(), target, kLookSeconds).OnComplete(Bind([this, done = std::move(done)] {
+    EndTurn(done, {});
+  }));
+}
+
+void KivRoomCamera::Reset(bool buy, Vec3 target, std::function<void()> done, std::function<void()> complete) {
+  freezeLock = true;
+  look = buy;
+  RotateTo(GetNode(), target, kResetSeconds)
+      .OnComplete(
+          Bind([this, done = std::move(done), complete = std::move(complete)] { EndTurn(done, complete); }));
+}
+
+void KivRoomCamera::LookAround(std::function<void()> done) {
+  freezeLock = true;
+  const Vec3 rest = data.cameraRotation;
+  const Vec3 from(rest.x, kSweepYawFrom, rest.z);
+  const Vec3 to(rest.x, kSweepYawTo, rest.z);
+  Sequence(this)
+      .Append(RotateTo(GetNode(), rest, kSweepSeconds[0]))
+      .Append(RotateTo(GetNode(), from, kSweepSeconds[1]))
+      .Append(RotateTo(GetNode(), from, kSweepSeconds[2]))
+      .Append(RotateTo(GetNode(), to, kSweepSeconds[3]))
+      .Append(RotateTo(GetNode(), rest, kSweepSeconds[4]))
+      .OnComplete(Bind([this, done = std::move(done)] {
+        if (done) done();
+        freezeLock = false;
+      }));
+}
+
+void KivRoomCamera::GoBack() {
+  if (Camera* camera = MainCamera()) data.SetCamera(*camera);
+  currentData(data);
+}
+
+void KivRoomCamera::SetDefaultData() {
+  if (Camera* camera = MainCamera()) data.SetData(*camera);
+}
+
+void KivRoomCamera::DoMoveTo(float seconds) {
+  moveTo.delta += seconds;
+  if (moveTo.delta < moveTo.time) {
+    moveTo.curr += seconds * 1000 * moveTo.step;
+    GetNode()->SetLocalEuler(moveTo.curr);
+  } else {
+    GetNode()->SetLocalEuler(moveTo.to);
+  }
+}
+
+void KivRoomCamera::OnFrame() {
+  if (look) KivGameCameraArea{1};
+  if (next) return DoMoveTo(Time::Delta());
+  if (KivToolsUtility::IsPointerOverUIObject(Input::MousePosition())) return;
+  KivTouchControl::OnFrame();
+  const auto& touches = Input::Touches();
+  if (!touches.empty() && !IsMove() && touches[0].phase == TouchPhase::Began) return;
+  if (!isEditor) KivGameCameraArea{KivDecorateData::Instance()->Into() ? 1 : -1};
+}
+
 void KivRoomCamera::Describe(Fields& fields) {
   KivTouchControl::Describe(fields);
   fields.Value("data", data);
+  fields.Value("isEditor", isEditor);
+  fields.Value("moveingtime", moveingtime);
 }
 
 }  // namespace KivFramework

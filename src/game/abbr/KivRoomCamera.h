@@ -1,4 +1,8 @@
-// The camera of the home view, and the pose from which it overlooks the room.
+// The camera of the home view. On the overview and at an area's stop the player turns it by dragging and
+// zooms by pinching, within the limits of the pose it rests at. The decoration flies it along an area's
+// curved path to the stop and back, turns it toward an object and back, and sweeps it round the room once.
+// Every frame that it rests it tells the home whether the player is inside an area (KivGameCameraArea 1) or
+// not (-1).
 #pragma once
 
 #include "game/Game.h"
@@ -8,12 +12,72 @@ namespace KivFramework {
 
 class KivRoomCamera : public KivTouchControl {
  public:
-  KivCameraData data;  // the overview
+  static constexpr float kLookSeconds = 0.8f;
+  static constexpr float kResetSeconds = 0.6f;
+  // The sweep round the room: to the overview, to a yaw of 100, a hold, to 150, and back.
+  static constexpr float kSweepYawFrom = 100;
+  static constexpr float kSweepYawTo = 150;
+  static constexpr std::array kSweepSeconds{0.8f, 0.8f, 0.3f, 1.8f, 1.2f};
 
-  // Takes the overview from a layout's last area, and goes there.
+  // A turn of Euler angles spread over a time.
+  struct ToVectorData {
+    Vec3 to{0};
+    Vec3 step{0};  // degrees a millisecond on each axis
+    Vec3 curr{0};
+    float time = 0;   // seconds
+    float delta = 0;  // seconds gone
+  };
+
+  // The room camera while it exists.
+  static KivRoomCamera* Instance() { return instance_->Get(); }
+  // Degrees a millisecond from a to b over `ms`, the shorter way round; at exactly 180 against the sign of
+  // b - a.
+  static float GetRotationStep(float a, float b, float ms);
+  static ToVectorData GetToVector(Vec3 from, Vec3 to, float seconds);
+
+  KivCameraData data;        // the overview
+  bool isEditor = false;     // in the authoring scene: no camera-area events, no reports to the decoration
+  float moveingtime = 1.6f;  // seconds a flight takes
+  std::optional<KivCameraData> next;  // the pose of the flight under way
+  std::vector<Vec3> taskPointPath;    // the path of the last flight
+  bool look = false;                  // a turn for a purchase is under way
+  bool moving = false;                // a flight is under way
+  ToVectorData moveTo;
+
+  // Takes the overview from a layout's last area, and puts the camera there. Its limits apply once the
+  // overview is made current again, at the end of a flight back.
   void Init(const KivMapAbJsonArea& overview);
+  const KivCameraData& currentData() const { return mCurrentData; }
+  void currentData(const KivCameraData& pose);
+  // Flies through `path` to the pose; a path without points starts nothing.
+  void MoveTo(const KivCameraData& pose, const std::vector<Vec3>& path);
+  // Flies back along the last path; nothing while frozen or before any flight.
+  void DoGoBack();
+  void LookAt(bool buy, Vec3 target, std::function<void()> done, int area);
+  void Reset(bool buy, Vec3 target, std::function<void()> done, std::function<void()> complete);
+  void LookAround(std::function<void()> done);
+  void GoBack();
+  void SetDefaultData();
+  void SetSensivityX(float value) { sensitivityX = value; }
+  void SetSensivityY(float value) { sensitivityY = value; }
+  Camera* MainCamera();
 
   void Describe(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+ private:
+  void Fly(const KivCameraData& pose, const std::vector<Vec3>& path);
+  void DoMoveTo(float seconds);
+  void EndTurn(std::function<void()> done, std::function<void()> complete);
+
+  static inline ProcessLocal<Ref<KivRoomCamera>> instance_;
+  Ref<Camera> m_Camera;
+  KivCameraData mCurrentData;
 };
 
 }  // namespace KivFramework

@@ -1,6 +1,7 @@
 // The constants that the whole game shares, and the named values of the variables table.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ class KivGameCommon : public Singleton<KivGameCommon> {
 
   // The first decoration task of room idx + 1; 0 when there is no such room.
   static int GetInitHome(int idx);
+  // Decoration keys of tasks added to a room after players had saved it; a save that holds the task's area
+  // but not the task counts it as done in the first style.
+  static constexpr std::array addhome{127};
 
   static std::string GetMapSortName(int sort);
   static KivMapSort GetMapSortFromName(std::string_view name);

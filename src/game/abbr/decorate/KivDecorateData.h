@@ -1,25 +1,141 @@
-// The decoration progress of the current room: which room and task the player is on, and whether a room is
-// being decorated. The main scene starts it and hands back to it when the player returns home.
+// The decoration of the current room as the game plays it, and the home's one entry point for the rest of the
+// game: which room is current and how many are unlocked, which tasks are open, what the player's fish can pay
+// for, what each area's marker shows, committing a purchase and where play goes after it, a task's awards,
+// the room switch; and the flow between the board and the home, into and out of an area, with the room
+// camera's flights and turns. The saved records behind it are KivDecorateLogic's.
 #pragma once
 
+#include <array>
+
 #include "game/Game.h"
+#include "game/abbr/KivCameraData.h"
+#include "game/abbr/KivMapAbJson.h"
+#include "game/data/KivJsonHomeDesign.h"
 #include "game/lib/Singleton.h"
 
 namespace KivFramework {
 
 class KivDecorateData : public Singleton<KivDecorateData> {
  public:
-  // Clears the decorating and animating flags; the room and its task are set up from the record.
+  // What ComparArea gives besides an area index.
+  static constexpr int kStayInArea = -2;
+  static constexpr int kRoomFinished = -1;
+  // What AreaTaskComplete gives.
+  static constexpr int kAreaAhead = 0;
+  static constexpr int kAreaPassed = 1;
+  static constexpr int kAreaCurrent = 2;
+  static constexpr int kFreeTask = -1;  // the cost of a task that costs nothing
+  static constexpr std::array kAreaOrder{3, 2, 0, 1, 4};
+
+  // (Re)loads the current room; at game start and after a room switch.
   void Init();
-  // Whether a room is being decorated.
-  bool Into() const { return into_; }
-  // Called after the switch back to the home view; flies to the current area when `isInto`.
+
+  // The current room, read from the record on first use.
+  int RoomID();
+  void RoomID(int id) { roomId_ = id; }
+  // The number of rooms unlocked.
+  int Room() const { return room_; }
+  void SetRoomID(int roomId);
+
+  // The task's rows; null, after an error line, for a task without one.
+  const HomeInfo* GetHomeInfo(int taskId);
+  const HomeAwd* GetHomeAwd(int taskId);
+  int MoreTaskArea(int taskId);
+  // The style of a done task, 1 to 3; -1 when it is not done.
+  int GetCurTaskID(int taskId) const;
+  void ChangeDecorate(int taskId, int style);
+  int GetCompleteCount() const;
+  const std::vector<int>& OpenTasks() const { return curIdList_; }
+
+  // The open tasks joined by ",", each also reported; "" for a finished room.
+  std::string CurTask(const std::function<void(int)>& report = {});
+  // The cost of the first open task when it lies in the area, else 0.
+  int GetFirst(int area);
+  // Whether an open task that costs something is affordable; remembers its area for the way home.
+  bool UnlockTask(int fish, const std::function<void(bool)>& answer = {});
+  // Reports true when the player is short of fish for the task.
+  void EnoughFish(int taskId, const std::function<void(bool)>& answer = {});
+  // Whether the area is the current one and an open task there is affordable.
+  bool CanCompleteTask(int area, int fish);
+  // kAreaAhead, kAreaPassed or kAreaCurrent.
+  int AreaTaskComplete(int area);
+  // The cost of the next two tasks while the first area is played; -1 otherwise.
+  int SuccessorTask();
+  bool AllComplete() const { return curIdList_.size() == 1 && curIdList_[0] == kRoomFinished; }
+  // Records the purchase and pays for it; a free task pays nothing.
+  void CompleteTask(int taskId, int cost, int style);
+  // After a purchase: kStayInArea, kRoomFinished (the next room is unlocked) or the area to enter next.
+  int ComparArea(int taskId);
+  // Without `report` grants the task's awards; with it reports those of the last grant, an entry at a time:
+  // name ("fish", ... or an element id), icon resource id, count.
+  void GetAwd(int taskId, const std::function<void(const std::string&, int, int)>& report = {});
+  const std::vector<std::tuple<std::string, int, int>>& AwardEntries() const { return awdlist_; }
+  // The purchase analytics, with the seconds since the last purchase.
+  void CompleteTime(int taskId);
+  // Switches to another room.
+  void Clear(int roomId);
+
+  // ---- the flow ----
+  // Whether the camera is inside an area; the decoration screen keeps the flag when it exists.
+  bool Into() const;
+  void Into(bool value);
+  void ShowHide(bool show);
+  // A task card's play button: enters the area at home, or goes home first and enters curArea there.
+  void TaskToMap(int area);
+  void TaskToBoard();
+  // Called by the main scene right after it switched to the home view.
   void BackHomeInto(bool isInto);
+  // The room layout has loaded.
+  void LoadData();
+  // Registers the camera stop of an area, once.
+  void InitTaskPoint(int area, const KivMapAbJsonArea& record);
+  void InitCameraData(const KivMapAbJsonArea& overview);
+  void MoveToTaskPoint(int area);
+  // The room camera starts a flight: 1 into an area, -1 back to the overview.
+  void EndMove(int state, float second);
+  void LookAt(bool buy, Vec3 target, std::function<void()> done, int area);
+  void ResetCamera(bool buy, int area, std::function<void()> done = {});
+  // The camera rotation of an area's stop; zero after an error line for an area without one.
+  Vec3 ToPoint(int area) const;
+  void DoGoBack();
+  void TaskPointLocation(int taskId, const std::function<void(Vec3)>& report);
+  std::vector<std::string> GetRwName(int taskId);
+  bool IsMoving() const;
+  // Tells the tutorial that a step of the decoration has ended.
+  void OpenNext();
+  void LookAround();
+  static void lookaround() { Instance()->LookAround(); }
+  void CloseShow();
+  const std::vector<Vec3>& GetPath() const;
+  // Forgets all camera stops.
+  void Clear();
+  bool HasTaskPoint(int area) const { return toPointList_.contains(area); }
+  int CurArea() const { return curArea_; }
+  bool IsAnim() const { return isAnim_; }
 
  private:
-  bool into_ = false;
+  void ReadRoom();
+  void ReadOpenList();
+  int CostOf(int taskId);
+  int AreaOf(int taskId);
+  int Expense(const std::string& taskId);
+  void OnlyTask(int taskId);
+  Routine IEndMove(int state, float second);
+
+  int roomId_ = -1;
+  int room_ = -1;
   bool isAnim_ = false;
-  int curArea_ = -1;  // the area of the task the player can afford; -1 for none
+  std::vector<int> curIdList_;
+  int fish_ = 0;
+  int complete_id_ = 0;
+  std::map<int, KivCameraData> toPointList_;
+  std::vector<Vec3> path_;
+  int curArea_ = -1;
+  int expense_ = -1;
+  bool into_ = false;
+  bool intoFlag_ = false;  // the in-area flag while there is no decoration screen
+  std::vector<std::tuple<std::string, int, int>> awdlist_;
+  int linkexpense_ = 0;
 };
 
 }  // namespace KivFramework
