@@ -49,6 +49,9 @@ void KivRoomCamera::Init(const KivMapAbJsonArea& overview) {
   data = KivCameraData::FromLayout(overview.point);
   GetNode()->SetWorldPosition(data.cameraPosition);
   GetNode()->SetLocalEuler(data.cameraRotation);
+  // The camera now rests at the new overview, so it turns within the overview's limits, not those of the
+  // pose it rested at before (another room's, or the defaults it started with).
+  if (!next) currentData(data);
 }
 
 void KivRoomCamera::currentData(const KivCameraData& pose) {
@@ -81,6 +84,7 @@ void KivRoomCamera::Fly(const KivCameraData& pose, const std::vector<Vec3>& path
     next.reset();
     moving = false;
     GetNode()->SetLocalEuler(mCurrentData.cameraRotation);
+    if (!isEditor) KivDecorateData::Instance()->FlightEnded();
   }));
 }
 

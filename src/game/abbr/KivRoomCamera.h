@@ -44,8 +44,7 @@ class KivRoomCamera : public KivTouchControl {
   bool moving = false;                // a flight is under way
   ToVectorData moveTo;
 
-  // Takes the overview from a layout's last area, and puts the camera there. Its limits apply once the
-  // overview is made current again, at the end of a flight back.
+  // Takes the overview from a layout's last area, puts the camera there and turns it within its limits.
   void Init(const KivMapAbJsonArea& overview);
   const KivCameraData& currentData() const { return mCurrentData; }
   void currentData(const KivCameraData& pose);

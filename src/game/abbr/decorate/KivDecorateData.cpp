@@ -7,6 +7,7 @@
 #include "game/abbr/decorate/KivUIDecorate.h"
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
+#include "game/common/KivEvent.h"
 #include "game/common/KivGameCommon.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonMergeTile.h"
@@ -38,6 +39,7 @@ int PositionInOrder(int area) {
 void KivDecorateData::Init() {
   into_ = false;
   isAnim_ = false;
+  Subscribe();
   Logic().Init();
   ReadOpenList();
   ReadRoom();
@@ -350,6 +352,24 @@ void KivDecorateData::InitCameraData(const KivMapAbJsonArea& overview) {
   if (KivRoomCamera* camera = KivRoomCamera::Instance()) camera->Init(overview);
 }
 
+void KivDecorateData::Subscribe() {
+  if (std::exchange(subscribed_, true)) return;
+  KivEvent::On<KivGameIntoArea>(this, [](const KivGameIntoArea& event) {
+    if (event.second > 0) Instance()->EnterLater(event.area, event.second);
+  });
+}
+
+void KivDecorateData::EnterLater(int area, float second) {
+  Component* host = KivRoomCamera::Instance();
+  if (host == nullptr) return;
+  host->After(second, [area] { Instance()->MoveToTaskPoint(area); });
+}
+
+void KivDecorateData::FlightEnded() {
+  if (pendingArea_ == -1) return;
+  MoveToTaskPoint(std::exchange(pendingArea_, -1));
+}
+
 void KivDecorateData::MoveToTaskPoint(int area) {
   const auto stop = toPointList_.find(area);
   if (stop == toPointList_.end()) {
@@ -359,6 +379,12 @@ void KivDecorateData::MoveToTaskPoint(int area) {
   KivMapAbbr* rooms = KivMapAbbr::Instance();
   KivRoomCamera* camera = KivRoomCamera::Instance();
   if (rooms == nullptr || camera == nullptr) return;
+  if (Into() && enteredArea_ == area) return;
+  if (camera->moving) {
+    pendingArea_ = area;
+    return;
+  }
+  enteredArea_ = area;
   const std::vector<Vec3>* way = rooms->GetPath(area, stop->second.cameraPosition);
   if (way == nullptr) return;
   path_ = *way;
@@ -421,6 +447,8 @@ void KivDecorateData::DoGoBack() {
   if (camera == nullptr) return;
   camera->freezeLock = false;
   camera->DoGoBack();
+  if (!camera->moving) return;  // there was no flight to go back along
+  enteredArea_ = -1;
 }
 
 void KivDecorateData::TaskPointLocation(int taskId, const std::function<void(Vec3)>& report) {
@@ -470,6 +498,8 @@ const std::vector<Vec3>& KivDecorateData::GetPath() const {
 void KivDecorateData::Clear() {
   toPointList_.clear();
   path_.clear();
+  enteredArea_ = -1;
+  pendingArea_ = -1;
 }
 
 }  // namespace KivFramework

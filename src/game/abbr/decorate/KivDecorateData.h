@@ -90,7 +90,11 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   // Registers the camera stop of an area, once.
   void InitTaskPoint(int area, const KivMapAbJsonArea& record);
   void InitCameraData(const KivMapAbJsonArea& overview);
+  // Flies into an area. During another flight the area waits for that flight's end; a flight to the area that
+  // the camera is flying to or resting in is not started again.
   void MoveToTaskPoint(int area);
+  // The room camera has ended a flight.
+  void FlightEnded();
   // The room camera starts a flight: 1 into an area, -1 back to the overview.
   void EndMove(int state, float second);
   void LookAt(bool buy, Vec3 target, std::function<void()> done, int area);
@@ -120,7 +124,10 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   int AreaOf(int taskId);
   int Expense(const std::string& taskId);
   void OnlyTask(int taskId);
-  Routine IEndMove(int state, float second);
+  // After a purchase the next area is asked for with a delay, while the camera is still flying back; the
+  // state enters it once that flight has ended (an area marker enters on requests without a delay).
+  void Subscribe();
+  void EnterLater(int area, float second);
 
   int roomId_ = -1;
   int room_ = -1;
@@ -136,6 +143,9 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   bool intoFlag_ = false;  // the in-area flag while there is no decoration screen
   std::vector<std::tuple<std::string, int, int>> awdlist_;
   int linkexpense_ = 0;
+  int enteredArea_ = -1;  // the area of the last flight in, until the flight back
+  int pendingArea_ = -1;  // the area to enter when the flight under way ends
+  bool subscribed_ = false;
 };
 
 }  // namespace KivFramework

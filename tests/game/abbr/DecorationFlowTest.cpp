@@ -1,0 +1,221 @@
+// The decoration's flow over the shipped room layouts: the room controller, the room camera's flights and
+// turns, and the room switch.
+#include "game/abbr/KivMapAbbr.h"
+#include "game/abbr/KivRoomCamera.h"
+#include "game/abbr/decorate/KivDecorateData.h"
+#include "game/abbr/decorate/KivUIDecorate.h"
+#include "game/common/KivEvent.h"
+#include "game/data/KivJsonMeta.h"
+#include "game/data/KivUserData.h"
+#include "game/data/KivWorkData.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/sdks/KivSdkIns.h"
+#include "support/EngineTest.h"
+
+namespace KivFramework {
+namespace {
+
+TEST(RoomCameraTurnTest, TurnsGoTheShorterWayAndHalfTurnsAgainstTheirSign) {
+  struct Case {
+    float from, to, degrees;
+  };
+  for (const Case& turn : {Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, -180}, Case{180, 0, 180},
+                           Case{30, 100, 70}, Case{-60, 60, 120}}) {
+    SCOPED_TRACE(fmt::format("{} to {}", turn.from, turn.to));
+    EXPECT_NEAR(KivRoomCamera::GetRotationStep(turn.from, turn.to, 1000) * 1000, turn.degrees, 1e-3);
+  }
+}
+
+class DecorationFlowTest : public EngineTest {
+ protected:
+  DecorationFlowTest() {
+    Clock::Simulate(1800000000);
+    Store::SetString("gp_openId", "P");
+    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    KivUserData::Instance()->ReadUserDataFromLc();
+  }
+
+  // The tables, the decoration state, a room camera and the room controller, with room 1 loaded.
+  void Start() {
+    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
+    Frames(2);
+    KivUserData::Instance()->InitAllPlugin();
+    state->Init();
+    Make(R"({"name": "camera", "tag": "MainCamera", "Camera": {"fieldOfView": 35}, "KivRoomCamera": {}})");
+    Make(R"({"name": "rooms", "KivMapAbbr": {}, "children": [{"name": "node"}]})");
+    Make(R"({"name": "decorate", "KivUIDecorate": {}})");
+    KivEvent::On<KivGameCameraArea>(this, [this](const KivGameCameraArea& event) {
+      if (event.state != last) states.push_back(event.state);
+      last = event.state;
+    });
+    KivEvent::On<KivEventCheckListenEvent>(this, [this](const KivEventCheckListenEvent& event) {
+      listened.push_back(event.className + "|" + event.methodsName + "|" + event.param);
+    });
+    Frames(3);
+    rooms = KivMapAbbr::Instance();
+    camera = KivRoomCamera::Instance();
+    for (std::size_t area = 0; area + 1 < rooms->area_pos.size(); ++area) {
+      state->InitTaskPoint(static_cast<int>(area), rooms->area_pos[area]);
+    }
+  }
+
+  Node* CameraNode() const { return camera->GetNode(); }
+
+  KivDecorateData* state = KivDecorateData::Instance();
+  KivMapAbbr* rooms = nullptr;
+  KivRoomCamera* camera = nullptr;
+  std::vector<int> states;  // each change of the camera's state
+  int last = 99;
+  std::vector<std::string> listened;
+};
+
+TEST_F(DecorationFlowTest, AFlightIntoAnAreaAndBack) {
+  Start();
+  ASSERT_EQ(rooms->elements.size(), 27u);
+  const KivMapAbJsonArea& overview = rooms->area_pos.back();
+  const KivMapAbJsonArea& fireside = rooms->area_pos[3];
+  EXPECT_EQ(CameraNode()->WorldPosition(), TripleAt(overview.point.cp));
+  EXPECT_EQ(camera->minimumY, overview.point.minry);
+  states.clear();
+  last = 99;
+
+  state->MoveToTaskPoint(3);
+  EXPECT_TRUE(state->Into());
+  EXPECT_TRUE(state->IsMoving());
+  EXPECT_EQ(states, std::vector<int>{0});
+  Wait(1.5f);
+  EXPECT_EQ(states, std::vector<int>{0});
+  EXPECT_TRUE(listened.empty());
+  Wait(0.2f);
+  EXPECT_EQ(states, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(state->IsMoving());
+  EXPECT_EQ(listened, std::vector<std::string>{"KivDecorateData|OpenNext|0"});
+  const Vec3 stop = TripleAt(fireside.point.cp);
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), stop), 1e-3f);
+  EXPECT_LT(glm::distance(CameraNode()->LocalEuler(), TripleAt(fireside.point.cr)), 0.5f);
+  EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, fireside.point.mins);
+  EXPECT_EQ(camera->minimumY, fireside.point.minry);
+
+  // Resting in the area, a second flight to it starts no second end.
+  state->MoveToTaskPoint(3);
+  Wait(2);
+  EXPECT_EQ(listened.size(), 1u);
+
+  state->DoGoBack();
+  EXPECT_FALSE(state->Into());
+  Wait(1.7f);
+  EXPECT_EQ(states, (std::vector<int>{0, 1, 0, -1}));
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), TripleAt(overview.point.cp)), 1e-3f);
+  EXPECT_EQ(camera->minimumY, overview.point.minry);
+}
+
+// After an area's last purchase the camera flies back and the next area is asked for a second later, while
+// the flight back is still under way: the camera goes on into that area once it is back.
+TEST_F(DecorationFlowTest, TheCameraGoesOnIntoTheNextArea) {
+  Start();
+  state->MoveToTaskPoint(3);
+  Wait(1.7f);
+  states.clear();
+  camera->DoGoBack();
+  KivGameIntoArea{2, 1};
+  Wait(1.5f);
+  EXPECT_EQ(states, std::vector<int>{0});
+  Wait(0.2f);
+  EXPECT_EQ(states, (std::vector<int>{0, -1, 0}));
+  EXPECT_TRUE(state->Into());
+  Wait(1.7f);
+  EXPECT_EQ(states, (std::vector<int>{0, -1, 0, 1}));
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), TripleAt(rooms->area_pos[2].point.cp)), 1e-3f);
+}
+
+TEST_F(DecorationFlowTest, TurnsFreezeTouchesAndCallBack) {
+  Start();
+  int calls = 0;
+  state->MoveToTaskPoint(3);
+  Wait(1.7f);
+  const Vec3 target = TripleAt(rooms->FindGroup(27)->record.tips);
+  state->LookAt(
+      true, target, [&] { ++calls; }, 2);  // not the area entered: ignored
+  EXPECT_FALSE(camera->freezeLock);
+  KivGameIntoArea{3, 0};
+  state->LookAt(
+      true, target, [&] { ++calls; }, 3);
+  EXPECT_TRUE(camera->freezeLock);
+  EXPECT_TRUE(state->IsAnim());
+  Wait(0.9f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(camera->freezeLock);
+  state->ResetCamera(true, 3, [&] { ++calls; });
+  Wait(0.7f);
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(state->IsAnim());
+  EXPECT_LT(glm::distance(CameraNode()->LocalEuler(), TripleAt(rooms->area_pos[3].point.cr)), 0.5f);
+
+  listened.clear();
+  state->DoGoBack();
+  Wait(1.7f);
+  state->LookAround();
+  EXPECT_TRUE(camera->freezeLock);
+  Wait(4.8f);
+  EXPECT_TRUE(camera->freezeLock);
+  Wait(0.2f);
+  EXPECT_FALSE(camera->freezeLock);
+  EXPECT_EQ(listened, (std::vector<std::string>{"KivDecorateData|OpenNext|0", "KivDecorateData|OpenNext|0"}));
+}
+
+TEST_F(DecorationFlowTest, ARoomSwitchForgetsTheOldRoomsStopsAndObjects) {
+  Start();
+  const Ref<Node> fireplace = rooms->FindGroup(27)->object;
+  ASSERT_TRUE(fireplace);
+  ASSERT_NE(rooms->GetPath(3, Vec3(0)), nullptr);
+  state->Clear(2);
+  EXPECT_FALSE(state->HasTaskPoint(3));
+  EXPECT_TRUE(rooms->elements.empty());
+  EXPECT_TRUE(rooms->path_v3.empty());
+  Frames(3);
+  EXPECT_FALSE(fireplace);
+  EXPECT_EQ(rooms->elements.size(), 3u);
+  EXPECT_EQ(state->CurTask(), "1");
+  state->MoveToTaskPoint(3);
+  EXPECT_TRUE(Logged("no have id in toPointlist: 3"));
+  EXPECT_FALSE(state->Into());
+  // The new room's stops are registered anew, and its paths built from its own layout.
+  state->InitTaskPoint(3, rooms->area_pos[3]);
+  state->MoveToTaskPoint(3);
+  EXPECT_TRUE(state->Into());
+  EXPECT_EQ(rooms->path_v3.at(3).back(), TripleAt(rooms->area_pos[3].point.cp));
+}
+
+TEST_F(DecorationFlowTest, ALayoutThatCannotBeUsedIsNamedAndLeavesTheRoomEmpty) {
+  WriteAsset("map/room_1.json", R"({"datas": [{"id": "g27", "tips": [1, 2]}], "apos": [], "path": [{}]})");
+  Start();
+  EXPECT_TRUE(
+      Logged("The room layout map/room_1 cannot be used: datas: item 0: \"tips\" must hold three numbers"));
+  EXPECT_TRUE(rooms->elements.empty());
+  state->MoveToTaskPoint(3);
+  EXPECT_FALSE(state->Into());
+}
+
+TEST_F(DecorationFlowTest, PathsAndPhotoNamesComeFromTheLayout) {
+  Start();
+  const std::vector<float>& points = *rooms->path[0].Path(3);
+  const std::vector<Vec3> first = *rooms->GetPath(3, Vec3(1, 2, 3));
+  ASSERT_EQ(first.size(), points.size() / 3 + 2);
+  EXPECT_EQ(first.front(), TripleAt(rooms->area_pos.back().point.cp));
+  EXPECT_EQ(first.back(), Vec3(1, 2, 3));
+  EXPECT_EQ(*rooms->GetPath(3, Vec3(7)), first);  // built once
+  EXPECT_EQ(rooms->GetPath(5, Vec3(0)), nullptr);
+  for (const auto& [key, group] : rooms->elements) {
+    const int task = ParseInt(key.substr(1)).value();
+    EXPECT_EQ(state->GetRwName(task).size(), 3u) << key;
+  }
+  EXPECT_TRUE(state->GetRwName(99).empty());
+  std::optional<Vec3> point;
+  state->TaskPointLocation(27, [&](Vec3 at) { point = at; });
+  EXPECT_EQ(point, TripleAt(rooms->FindGroup(27)->record.tips));
+  state->TaskPointLocation(98, [&](Vec3) { ADD_FAILURE(); });
+  EXPECT_TRUE(Logged("clicktask id is error:g98 :count:27"));
+}
+
+}  // namespace
+}  // namespace KivFramework
