@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "game/abbr/decorate/KivDecorateData.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/common/Hux.h"
 #include "game/common/KivEvent.h"
 #include "game/common/KivGameTools.h"
+#include "game/data/KivLocalDB.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/resouce/KivResource.h"
 #include "game/lib/sound/Sound.h"
 #include "game/lib/ui/KivFly.h"
@@ -199,6 +202,8 @@ Routine KivUIOrder::FlyGold() {
           if (KivUIBoardOrder* strip = KivUIBoardOrder::Instance()) strip->ReMoveOrder(id);
           KivEventOnFinishOrderGetAward();
         }));
+        // A player who has done no decoration yet is shown the first one.
+        if (KivDecorateData::Instance()->GetCompleteCount() <= 0) KivUIGuideMgr::Run(kDecorateGuide);
       }))
       .Fly();
 }
@@ -233,6 +238,18 @@ void KivUIOrder::CheckItemsIsMeet() {
   SetWeight();
   if (KivUIBoardOrder* strip = KivUIBoardOrder::Instance()) strip->SortOrder();
   CheckIsFinish(false);
+}
+
+void KivUIOrder::FishRich() {
+  if (fishrich.empty()) fishrich = KivLocalDB::JRead(kFishRichKey);
+  if (fishrich.empty()) {
+    fishrich = "-1";
+    KivLocalDB::JSave(kFishRichKey, fishrich);
+  }
+  if (fishrich == "-1" && KivDecorateData::Instance()->SuccessorTask() < 0) {
+    fishrich = "1";
+    KivLocalDB::JSave(kFishRichKey, fishrich);
+  }
 }
 
 }  // namespace KivFramework

@@ -26,6 +26,7 @@ class KivUIOrder : public Component {
   static constexpr float kHeadShrinkSeconds = 0.4f;
   static constexpr int kFishGuide = 1;  // the tutorial's tag of the fish flight
   static constexpr const char* kDecorateGuide = "g12016";
+  static constexpr const char* kFishRichKey = "fishrich_";  // in the player-keyed store
 
   // The sort weight: the number written with `met` ones, times 1000, plus the fish. More met needs always
   // weigh more than any reward.
@@ -79,6 +80,9 @@ class KivUIOrder : public Component {
   void CheckItemsIsMeet();
   void NPCHappy() {}
   void NPCSad() {}
+  // The one-shot flag of a player whose fish outgrew the decoration tasks: "-1" at first, "1" once no task
+  // follows.
+  void FishRich();
 
   void Describe(Fields& fields) override;
 
