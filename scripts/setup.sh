@@ -4,7 +4,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
-  g++ cmake ninja-build ccache mold pkg-config clang-format clang-tidy
+  g++ cmake ninja-build ccache mold pkg-config clang-format clang-tidy-16
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   fonts-quicksand fonts-wqy-microhei

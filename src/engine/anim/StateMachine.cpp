@@ -59,7 +59,7 @@ StateMachinePtr ReadMachine(const Json& json, const std::string& file) {
     try {
       ReadState(state, i, *machine);
     } catch (const JsonError& error) {
-      Json::ThrowInside(file.empty() ? name : file + ": " + name, error);
+      Json::ThrowInside(file.empty() ? name : fmt::format("{}: {}", file, name), error);
     }
   }
   return machine;

@@ -13,7 +13,7 @@ namespace {
 constexpr double kRounding = 1e-5;
 
 // Takes a copy, since the callback may replace itself.
-void Notify(std::function<void()> callback) {
+void Notify(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
   if (callback) Guarded("tween callback", callback);
 }
 

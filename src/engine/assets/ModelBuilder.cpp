@@ -33,7 +33,7 @@ int Count(float value, std::string_view name, int least) {
 }
 
 std::vector<float> Numbers(const Json& part, std::string_view name, std::size_t least) {
-  const auto numbers = Member<std::vector<float>>(part, name, {});
+  auto numbers = Member<std::vector<float>>(part, name, {});
   if (numbers.size() < least) throw JsonError(std::string(name) + " has too few numbers");
   return numbers;
 }
@@ -150,7 +150,8 @@ std::vector<Mat4> Placements(const Json& part, bool round) {
 }
 
 void AddMirrorImages(Mesh& mesh, const std::string& axes) {
-  if (axes != "" && axes != "x" && axes != "z" && axes != "xz") throw JsonError("mirror is not x, z or xz");
+  if (!axes.empty() && axes != "x" && axes != "z" && axes != "xz")
+    throw JsonError("mirror is not x, z or xz");
   for (const char axis : axes) {
     mesh.Append(Mesh(mesh), glm::scale(Mat4(1), axis == 'x' ? Vec3(-1, 1, 1) : Vec3(1, 1, -1)));
   }

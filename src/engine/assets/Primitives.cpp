@@ -149,6 +149,7 @@ Mesh Box(Vec3 size, float bevel) {
   JoinRows(mesh, columns + 1);
   for (const float y : {0.f, size.y}) {
     std::vector<Vec3> corners;
+    corners.reserve(std::size(kCorners));
     for (const Vec2& corner : kCorners) corners.emplace_back(corner.x * inner.x, y, corner.y * inner.z);
     AddCap(mesh, corners, {0, y > 0 ? 1 : -1, 0});
   }

@@ -24,7 +24,9 @@ SpritePtr Sprite::Load(std::string_view path) {
 }
 
 SpritePtr Sprite::Create(TexturePtr texture) {
-  return texture ? Create(texture, WholeOf(*texture), {0.5f, 0.5f}) : nullptr;
+  if (!texture) return nullptr;
+  const Rect whole = WholeOf(*texture);
+  return Create(std::move(texture), whole, {0.5f, 0.5f});
 }
 
 SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vec2 pivot, float pixelsPerUnit) {

@@ -109,8 +109,10 @@ Vertices::Vertices(size_t stride, std::initializer_list<Attribute> attributes)
   GLuint location = 0;
   for (const Attribute& attribute : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.type != GL_FLOAT,
-                          static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+    // With a buffer bound, GL takes the offset into it in the place of a pointer.
+    glVertexAttribPointer(
+        location++, attribute.count, attribute.type, attribute.type != GL_FLOAT, static_cast<GLsizei>(stride),
+        reinterpret_cast<const void*>(attribute.offset));  // NOLINT(performance-no-int-to-ptr)
   }
 }
 

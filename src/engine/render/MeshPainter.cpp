@@ -74,7 +74,7 @@ void Set(const gl::Program& program, const char* name, Color value, float weight
 
 }  // namespace
 
-int MeshPainter::Paint(const MeshScene& scene, const gl::Target& target, Jitter jitter) {
+int MeshPainter::Paint(const MeshScene& scene, const gl::Target& target, const Jitter& jitter) {
   meshes_.DropUnused();
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

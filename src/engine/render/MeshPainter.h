@@ -19,7 +19,7 @@ class MeshPainter {
   };
 
   // Fills the target, which has a depth buffer, and returns the number of draw calls.
-  int Paint(const MeshScene& scene, const gl::Target& target, Jitter jitter);
+  int Paint(const MeshScene& scene, const gl::Target& target, const Jitter& jitter);
 
  private:
   const gl::Program& ProgramFor(const MeshItem& item);

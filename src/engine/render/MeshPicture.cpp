@@ -60,7 +60,7 @@ bool MeshPicture::Restart(MeshScene scene, int width, int height) {
 }
 
 int MeshPicture::AddPainting() {
-  const MeshPainter::Jitter jitter = kJitters[paintings_++];
+  const MeshPainter::Jitter& jitter = kJitters[paintings_++];
   if (paintings_ == 1) return painter_.Paint(scene_, mean_->Whole(), jitter);
   const int calls = painter_.Paint(scene_, latest_->Whole(), jitter);
   glEnable(GL_BLEND);
