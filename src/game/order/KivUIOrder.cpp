@@ -142,7 +142,8 @@ void KivUIOrder::SetWeight() {
 
 void KivUIOrder::CheckIsFinish(bool unfinish) {
   if (Aim.empty()) return;
-  canComplete = !unfinish && std::ranges::all_of(items, [](const Ref<KivUIOrderItem>& slot) {
+  // A delivered card waits for its flight and is not offered again.
+  canComplete = !unfinish && !geted && std::ranges::all_of(items, [](const Ref<KivUIOrderItem>& slot) {
     return slot && slot->IsMeet();
   });
   btn_ok->SetActive(canComplete);
@@ -180,6 +181,8 @@ void KivUIOrder::SubmitOrder(KivButtonEvent) {
   for (Node* child : layout->Children()) {
     if (auto* slot = child->GetComponent<KivUIOrderItem>()) slot->UnMeet();
   }
+  // Pressed once: the button and the glow go while the fish fly.
+  CheckIsFinish(true);
   KivTaskManager::Instance()->FinishTask(taskId, layout.Get());
   Start(FlyGold());
   KivEventCheckListenEvent(kListenClass, "SubmitOrder", "0");

@@ -161,7 +161,10 @@ TEST_F(KivUIBoardOrderTest, ADeliveryPaysOnceOpensTheNextOrderAndItsCardFollowsT
   card->SubmitOrder(KivButtonEvent::Click);
   card->SubmitOrder(KivButtonEvent::Click);
   EXPECT_EQ(Fish(), fish + 250);
-  EXPECT_EQ(KivMergeMapData::Instance()->GetCount(1101), 0) << "the order took its tile";
+  EXPECT_FALSE(card->btn_ok->IsActiveSelf());
+  Add(1101);
+  EXPECT_FALSE(card->btn_ok->IsActiveSelf()) << "a delivered card is not offered again";
+  EXPECT_EQ(KivMergeMapData::Instance()->GetCount(1101), 1) << "the order took its tile";
   // 101 was last in the sorted list but 103 is the highest number open: 104 opens, and nothing comes back.
   EXPECT_EQ(manager->NowTaskIDList(), (std::vector<int>{102, 103, 104}));
   EXPECT_EQ(strip->popIdList, std::vector<int>{104});
