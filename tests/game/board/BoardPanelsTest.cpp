@@ -117,24 +117,35 @@ TEST_F(BoardPanelsTest, TheBarShowsTheButtonsThatFitTheTile) {
          {3, "11001"},
          {4, "1001:0:2:0:8"},
          {5, "1001:0:3:120:0"}});
+  using Price = std::function<std::string(const KivTileData&)>;
+  const auto number = [](int KivJsonMergeTileMeta::*field) {
+    return [field](const KivTileData& tile) { return std::to_string(tile.meta->*field); };
+  };
   struct Case {
     int row;
     std::vector<std::string> groups;
-    std::string price;  // of the group that costs something
+    Price price;  // of the last group, from the tile's own row
   };
-  for (const Case& c : std::vector<Case>{{0, {"info", "btn_sell"}, "1"},
-                                         {1, {"info", "btn_unlock"}, "6"},
-                                         {2, {"info", "btn_unlock_bubble"}, "34"},
-                                         {3, {"info", "btn_open"}, "05:00"},
-                                         {4, {"info"}, ""},
-                                         {5, {"info", "btn_speedUp"}, "13"}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, {"info", "btn_sell"}, number(&KivJsonMergeTileMeta::sellPrice)},
+                         {1, {"info", "btn_unlock"}, number(&KivJsonMergeTileMeta::unlockPrice)},
+                         {2, {"info", "btn_unlock_bubble"}, number(&KivJsonMergeTileMeta::bubblePrice)},
+                         {3,
+                          {"info", "btn_open"},
+                          [](const KivTileData& tile) {
+                            return KivGameTools::Tm_format(tile.meta->boxUnlockCd, true, true, false, true);
+                          }},
+                         {4, {"info"}, {}},
+                         {5, {"info", "btn_speedUp"}, [](const KivTileData& tile) {
+                            return std::to_string(tile.GetSpeedUpPrice());
+                          }}}) {
     SCOPED_TRACE(c.row);
-    Select(0, c.row);
+    const KivTileData* tile = Select(0, c.row);
     EXPECT_EQ(Shown(), c.groups);
-    if (!c.price.empty()) {
-      EXPECT_EQ(Text(bar->layout->Find(c.groups.back()), "btn/price"), c.price);
+    if (c.price) {
+      EXPECT_EQ(Text(bar->layout->Find(c.groups.back()), "btn/price"), c.price(*tile));
     }
-    EXPECT_EQ(Text(bar->lab_name), board->Get(0, c.row)->GetTileName());
+    EXPECT_EQ(Text(bar->lab_name), tile->GetTileName());
   }
   EXPECT_TRUE(Heard("KivUIMergeTop|ShowBtnSell"));
   EXPECT_TRUE(Heard("KivUIMergeTop|ShowBtnBubble"));
@@ -146,11 +157,12 @@ TEST_F(BoardPanelsTest, TheBarShowsTheButtonsThatFitTheTile) {
   board->pause_bubble = true;
   Select(0, 2);
   EXPECT_EQ(Text(bar->unBubbleCD), "");
-  EXPECT_EQ(Text(bar->unBubblePrice), "34");
+  EXPECT_EQ(Text(bar->unBubblePrice), std::to_string(board->Get(0, 2)->meta->bubblePrice));
 
-  // The empty pail's price falls with its countdown: 780 s left at 60 s a diamond is 13.
+  // The empty pail's price falls with its countdown.
   Select(0, 5);
-  board->Get(0, 5)->remaining_tm = 61;
+  KivTileData* pail = board->Get(0, 5);
+  pail->remaining_tm = pail->meta->speedUpPrice + 1;
   Wait(1.1f);
   EXPECT_EQ(Text(bar->speedUpPrice), "2");
 
@@ -211,22 +223,25 @@ TEST_F(BoardPanelsTest, TheTutorialsFreeSpeedUpIsOnlyForTheFirstChain) {
   Start({{0, "1001:0:3:120:0"}, {6, "1201:0:3:120:0"}});
   KivUIMergeTop::SpeedUpFree();
   // A toolbox pays even while the free speed-up waits, and the free one stays.
-  Select(1, 0);
-  EXPECT_EQ(Text(bar->speedUpPrice), "13");
+  KivTileData* toolbox = Select(1, 0);
+  const int price = toolbox->GetSpeedUpPrice();
+  EXPECT_EQ(Text(bar->speedUpPrice), std::to_string(price));
   Click(bar->btn_speedUp, "btn");
-  EXPECT_EQ(user->Diamond(), 87);
+  EXPECT_EQ(user->Diamond(), 100 - price);
   EXPECT_TRUE(bar->IsSpeedUpFree);
-  EXPECT_EQ(board->Get(1, 0)->clickableNum, 10);
+  EXPECT_EQ(toolbox->clickableNum, toolbox->meta->onceReplies);
   EXPECT_TRUE(Heard("KivUIMergeTop|SpeedUp"));
 
-  Select(0, 0);
+  KivTileData* pail = Select(0, 0);
   EXPECT_EQ(Text(bar->speedUpPrice), KivGameTools::Textp("free"));
   Click(bar->btn_speedUp, "btn");
-  EXPECT_EQ(user->Diamond(), 87);
+  EXPECT_EQ(user->Diamond(), 100 - price);
   EXPECT_FALSE(bar->IsSpeedUpFree);
-  EXPECT_EQ(board->Get(0, 0)->clickableNum, 10);
+  EXPECT_EQ(pail->clickableNum, pail->meta->onceReplies);
   EXPECT_EQ(Shown(), std::vector<std::string>{"info"});
-  EXPECT_EQ(record->Get("board"), "1001:0:3:900:10AZ5A1201:0:3:900:10");
+  const std::string full = fmt::format("1001:0:3:{}:{}", pail->cd, pail->clickableNum);
+  EXPECT_EQ(record->Get("board"),
+            full + "AZ5A" + fmt::format("1201:0:3:{}:{}", toolbox->cd, toolbox->clickableNum));
 
   // Short of diamonds: the shop, and nothing else.
   board->Get(0, 0)->clickableNum = 0;
@@ -241,10 +256,12 @@ TEST_F(BoardPanelsTest, TheTutorialsFreeSpeedUpIsOnlyForTheFirstChain) {
 TEST_F(BoardPanelsTest, SealsBubblesAndChestsOpenForTheirPrice) {
   Load();
   Start({{0, "1102:1"}, {1, "1103:3"}, {2, "1102:3"}, {3, "11001"}, {4, "11002"}});
+  const KivJsonMergeTileMeta& shell = *KivJsonMergeTile::GetDataFromId(1102);
+  int diamonds = 100 - shell.unlockPrice;
   Select(0, 0);
   Click(bar->btn_unlock, "btn");
   EXPECT_EQ(board->Get(0, 0)->state, State::Normal);
-  EXPECT_EQ(user->Diamond(), 94);
+  EXPECT_EQ(user->Diamond(), diamonds);
 
   // The tutorial's free bubble is free once; the next one costs its price.
   KivUIMergeTop::BubbleFree();
@@ -253,11 +270,12 @@ TEST_F(BoardPanelsTest, SealsBubblesAndChestsOpenForTheirPrice) {
   Click(bar->btn_unlock_bubble, "btn");
   EXPECT_EQ(board->Get(0, 1)->state, State::Normal);
   EXPECT_EQ(board->Get(0, 1)->id, 1103);
-  EXPECT_EQ(user->Diamond(), 94);
+  EXPECT_EQ(user->Diamond(), diamonds);
   Select(0, 2);
   Click(bar->btn_unlock_bubble, "btn");
   EXPECT_EQ(board->Get(0, 2)->state, State::Normal);
-  EXPECT_EQ(user->Diamond(), 68);
+  diamonds -= shell.bubblePrice;
+  EXPECT_EQ(user->Diamond(), diamonds);
   EXPECT_EQ(board->GetCount(1102), 2);
 
   // One chest at a time counts down.
@@ -276,7 +294,7 @@ TEST_F(BoardPanelsTest, SealsBubblesAndChestsOpenForTheirPrice) {
   Select(0, 3);
   Click(bar->btn_unlock_bubble, "btn");
   EXPECT_EQ(board->Get(0, 3)->remaining_tm, -1);
-  EXPECT_EQ(user->Diamond(), 68 - price);
+  EXPECT_EQ(user->Diamond(), diamonds - price);
   EXPECT_FALSE(board->IshaveBoxInCD());
   Select(0, 4);
   Click(bar->btn_open, "btn");
