@@ -103,7 +103,11 @@ KivUIOrder* KivUIBoardOrder::AddNewOrder(int id) {
 void KivUIBoardOrder::AddOrderFormList() {
   const std::vector<int> queued = std::move(popIdList);
   popIdList.clear();
-  for (const int id : queued) AddNewOrder(id);
+  for (const int id : queued) {
+    // As when the strip is built: an order that needs nothing has no card to deliver it by.
+    const KivJsonTaskMeta* order = KivJsonTask::GetDataFromId(id);
+    if (order != nullptr && !order->aim.empty()) AddNewOrder(id);
+  }
 }
 
 void KivUIBoardOrder::ReMoveOrder(int id) {

@@ -176,7 +176,7 @@ void KivUIOrder::OnItemUnMeet() {
 void KivUIOrder::SubmitOrder(KivButtonEvent) {
   if (geted) return;
   geted = true;
-  KivEventSound(Sound::kOrderDelivered);
+  KivEventSound{Sound::kOrderDelivered};
   GetAward();
   for (Node* child : layout->Children()) {
     if (auto* slot = child->GetComponent<KivUIOrderItem>()) slot->UnMeet();
@@ -185,7 +185,7 @@ void KivUIOrder::SubmitOrder(KivButtonEvent) {
   CheckIsFinish(true);
   KivTaskManager::Instance()->FinishTask(taskId, layout.Get());
   Start(FlyGold());
-  KivEventCheckListenEvent(kListenClass, "SubmitOrder", "0");
+  KivEventCheckListenEvent{kListenClass, "SubmitOrder", "0"};
 }
 
 void KivUIOrder::GetAward() {
@@ -203,7 +203,7 @@ Routine KivUIOrder::FlyGold() {
         // The portrait goes, then the card; the cards of the orders just opened take its place.
         ScaleTo(head->GetNode(), 0, kHeadShrinkSeconds).OnComplete(Bind([id] {
           if (KivUIBoardOrder* strip = KivUIBoardOrder::Instance()) strip->ReMoveOrder(id);
-          KivEventOnFinishOrderGetAward();
+          KivEventOnFinishOrderGetAward{};
         }));
         // A player who has done no decoration yet is shown the first one.
         if (KivDecorateData::Instance()->GetCompleteCount() <= 0) KivUIGuideMgr::Run(kDecorateGuide);

@@ -182,7 +182,7 @@ TEST_F(KivUIBoardOrderTest, ADeliveryPaysOnceOpensTheNextOrderAndItsCardFollowsT
 
 TEST_F(KivUIBoardOrderTest, ALevelUpShowsTheNewCardsAtOnce) {
   KivUserData::Instance()->Save(KivUserData::Level, "4");
-  KivEventOnLevelUp{};
+  [[maybe_unused]] const KivEventOnLevelUp levelUp;
   EXPECT_NE(strip->CardOf(104), nullptr);
   EXPECT_EQ(Column().size(), 4u);
 }
