@@ -6,6 +6,7 @@
 #include "engine/scene/Colliders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "game/board/KivUIMergeMap.h"
 
 namespace drive {
 namespace {
@@ -81,6 +82,17 @@ bool HasEnabled(const Node& node) {
   });
 }
 
+// "cell:C,R": the middle of a board cell, while the board shows.
+std::optional<Vec2> CellPoint(std::string_view target) {
+  const std::vector<std::string> numbers = Split(target.substr(5), ",");
+  if (numbers.size() != 2) return std::nullopt;
+  const auto c = ParseInt(numbers[0]);
+  const auto r = ParseInt(numbers[1]);
+  KivFramework::KivUIMergeMap* board = KivFramework::KivUIMergeMap::Instance();
+  if (!c || !r || board == nullptr) return std::nullopt;
+  return board->CellScreenPoint(*c, *r);
+}
+
 }  // namespace
 
 std::vector<VisibleNode> VisibleNodes() {
@@ -92,6 +104,7 @@ std::vector<VisibleNode> VisibleNodes() {
 
 std::optional<Vec2> FindTarget(std::string_view target) {
   if (const auto point = ParsePoint(target)) return WholeScreen().Contains(*point) ? point : std::nullopt;
+  if (target.starts_with("cell:")) return CellPoint(target);
   const std::vector<VisibleNode> nodes = VisibleNodes();
   for (const VisibleNode& visible : nodes | std::views::reverse) {
     if (PathEndsWith(*visible.node, target)) return visible.point;

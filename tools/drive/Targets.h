@@ -19,7 +19,8 @@ struct VisibleNode {
 // In drawing order.
 std::vector<VisibleNode> VisibleNodes();
 
-// A target is "X,Y" or the end of a visible node's path; of several, the one drawn on top.
+// A target is "X,Y", "cell:C,R" (a board cell) or the end of a visible node's path; of several, the one
+// drawn on top.
 std::optional<engine::Vec2> FindTarget(std::string_view target);
 // Throws std::runtime_error when it is not visible.
 engine::Vec2 RequireTarget(std::string_view target);

@@ -1,0 +1,233 @@
+// The board screen in the running game: drops that never lay a tile over another, drags that end when their
+// tile is taken from under the finger, the undo of a sale, and the edges of the hit test.
+#include <string>
+
+#include "game/board/KivMergeMapData.h"
+#include "game/board/KivUIMergeMap.h"
+#include "game/board/KivUIMergeTile.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using KivFramework::KivMergeMapData;
+using KivFramework::KivTileData;
+using KivFramework::KivUIMergeMap;
+using KivFramework::KivUIMergeTile;
+
+constexpr std::string_view kEnter = R"(
+  until btn_login
+  tap btn_login
+  until btn_toBoard
+  wait 2
+  tap btn_toBoard
+  wait 3)";
+
+constexpr char kCrate[] = "1301:2";
+
+// A board string of 60 cells in column order; an empty text is an empty cell.
+std::string BoardOf(const std::vector<std::string>& cells) {
+  std::string text;
+  int empty = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].empty()) {
+      ++empty;
+      continue;
+    }
+    if (i != 0) text += "A";
+    if (empty > 0) text += "Z" + std::to_string(empty) + "A";
+    empty = 0;
+    text += cells[i];
+  }
+  return text;
+}
+
+class BoardScreenTest : public PlayTest {
+ protected:
+  void OpenBoard(const std::string& board) {
+    Play(
+        "store gp_openId P \n store plot 1 \n store levP 5 \n store heartP 50 \n"
+        "store guideP 11111111111111111111111111111111 \n store board_save_timeP 1767268800 \n"
+        "store boardP " +
+        board);
+    Play(kEnter);
+    ASSERT_NE(KivUIMergeMap::Instance(), nullptr);
+    ASSERT_TRUE(KivUIMergeMap::Instance()->IsBuilt());
+  }
+  static KivMergeMapData& Model() { return *KivMergeMapData::Instance(); }
+  static KivUIMergeMap& Screen() { return *KivUIMergeMap::Instance(); }
+  static KivUIMergeTile* View(int c, int r) {
+    KivTileData* tile = Model().Get(c, r);
+    return tile != nullptr ? dynamic_cast<KivUIMergeTile*>(tile->tile.Get()) : nullptr;
+  }
+  static int CountOf(int id) {
+    int count = 0;
+    for (int c = 0; c < 10; ++c) {
+      for (int r = 0; r < 6; ++r)
+        count += Model().Get(c, r) != nullptr && Model().Get(c, r)->id == id ? 1 : 0;
+    }
+    return count;
+  }
+  // Every tile names its own cell, its view shows it there, and no other view shows.
+  static void ExpectGridAgrees() {
+    int shown = 0;
+    for (const engine::Node* node : Screen().layout->Children()) shown += node->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, Model().TileCount());
+    for (int c = 0; c < 10; ++c) {
+      for (int r = 0; r < 6; ++r) {
+        const KivTileData* tile = Model().Get(c, r);
+        if (tile == nullptr) continue;
+        EXPECT_EQ(tile->col, c);
+        EXPECT_EQ(tile->row, r);
+        const KivUIMergeTile* view = View(c, r);
+        ASSERT_NE(view, nullptr) << c << "," << r;
+        EXPECT_EQ(view->Data(), tile);
+        EXPECT_EQ(view->col, c);
+        EXPECT_EQ(view->row, r);
+      }
+    }
+  }
+  // Presses a cell and moves the finger towards another, without letting go.
+  void Hold(int c, int r, int toC, int toR) {
+    const engine::Vec2 from = *Screen().CellScreenPoint(c, r);
+    const engine::Vec2 to = *Screen().CellScreenPoint(toC, toR);
+    engine::Input::PressFinger(engine::Input::kMouseFinger, from);
+    Driver().Frames(2);
+    for (int step = 1; step <= 6; ++step) {
+      engine::Input::MoveFinger(engine::Input::kMouseFinger, from + (to - from) * (step / 6.0f));
+      Driver().Frames();
+    }
+  }
+  void Release(int c, int r) {
+    engine::Input::ReleaseFinger(engine::Input::kMouseFinger, *Screen().CellScreenPoint(c, r));
+    Driver().Frames(30);
+  }
+};
+
+// An automatic producer with charges stands next to the dragged tile, the pushed tile and the free cell that
+// the push sends it to. The push is made first; only then is the cell left behind offered to the producer,
+// whose output goes there, and no tile is laid over another.
+TEST_F(BoardScreenTest, APushIsMadeBeforeAnAutomaticProducerMayFillACell) {
+  std::vector<std::string> cells(60, kCrate);
+  cells[0] = "1101";  // (0, 0): dragged
+  cells[1] = "1201";  // (0, 1): pushed
+  cells[2] = "";      // (0, 2): the free cell next to all three
+  cells[7] = "4205";  // (1, 1): the automatic producer
+  cells[59] = "";     // (9, 5): a free cell far away
+  OpenBoard(BoardOf(cells));
+  KivTileData* producer = Model().Get(1, 1);
+  ASSERT_NE(producer, nullptr);
+  producer->clickableNumAuto = 2;  // charges, and not yet a tick to spend them
+
+  KivUIMergeTile* dragged = View(0, 0);
+  dragged->GetNode()->SetLocalPosition(Screen().GetPosByCR(0, 1));
+  Screen().CheckMerge(dragged, dragged->GetNode());
+
+  EXPECT_EQ(Model().Get(0, 1)->id, 1101);
+  EXPECT_EQ(Model().Get(0, 2)->id, 1201);
+  ASSERT_NE(Model().Get(0, 0), nullptr);  // the producer's output
+  EXPECT_EQ(Model().Get(0, 0)->meta->mergeList, 9);
+  EXPECT_EQ(Model().TileCount(), 59);
+  EXPECT_EQ(Model().Get(9, 5), nullptr);
+  EXPECT_EQ(CountOf(1201), 1);
+  EXPECT_EQ(Ask("record board"), Model().BoardString());  // saved at once
+  Play("wait 1");
+  ExpectGridAgrees();
+}
+
+// A move onto an empty cell, with the same producer beside the cell left behind.
+TEST_F(BoardScreenTest, AMoveOffersTheCellLeftBehindOnlyOnceTheTileHasArrived) {
+  std::vector<std::string> cells(60, kCrate);
+  cells[0] = "1101";
+  cells[2] = "";
+  cells[7] = "4205";
+  cells[1] = "";
+  OpenBoard(BoardOf(cells));
+  Model().Get(1, 1)->clickableNumAuto = 1;
+  KivUIMergeTile* dragged = View(0, 0);
+  dragged->GetNode()->SetLocalPosition(Screen().GetPosByCR(0, 2));
+  Screen().CheckMerge(dragged, dragged->GetNode());
+  EXPECT_EQ(Model().Get(0, 2)->id, 1101);
+  EXPECT_EQ(Model().TileCount(), 59);  // one output, into the first free neighbour
+  Play("wait 1");
+  ExpectGridAgrees();
+}
+
+// An order takes the tile under the finger: the drag ends, and letting go changes nothing more.
+TEST_F(BoardScreenTest, ATileTakenWhileDraggedEndsTheDrag) {
+  OpenBoard("1101A1102");
+  Hold(0, 0, 4, 3);
+  KivUIMergeTile* view = View(0, 0);
+  ASSERT_TRUE(view->isDraging);
+  ASSERT_TRUE(Screen().isTileMoving);
+
+  KivMergeMapData::TilePtr taken = Model().RemoveTileByOrder(1101, nullptr);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_FALSE(view->isDraging);
+  EXPECT_FALSE(Screen().isTileMoving);
+  EXPECT_FALSE(view->GetNode()->IsActive());
+
+  Release(4, 3);
+  EXPECT_EQ(Model().Get(4, 3), nullptr);
+  EXPECT_EQ(Model().TileCount(), 1);
+  Play("tap cell:0,1");  // another tile can be touched again
+  EXPECT_EQ(Screen().nowSelectTile.Get(), View(0, 1));
+}
+
+// A bubble whose life runs out under the finger turns into its coin where it stood, and the drag ends.
+TEST_F(BoardScreenTest, ABubbleThatRunsOutWhileDraggedEndsTheDrag) {
+  OpenBoard("1101:3A1102");
+  Hold(0, 0, 4, 3);
+  KivUIMergeTile* view = View(0, 0);
+  ASSERT_TRUE(view->isDraging);
+  Model().Get(0, 0)->remaining_tm_auto = 1;
+  Play("wait 1.2");
+  EXPECT_FALSE(view->isDraging);
+  EXPECT_FALSE(Screen().isTileMoving);
+  Release(4, 3);
+  ASSERT_NE(Model().Get(0, 0), nullptr);
+  EXPECT_EQ(Model().Get(0, 0)->id, KivTileData::kBubbleEnd);
+  EXPECT_EQ(Model().Get(4, 3), nullptr);
+  ExpectGridAgrees();
+}
+
+// A sold tile comes back to its cell; when that cell was filled since, to the free cell GetRound picks.
+TEST_F(BoardScreenTest, AnUndoneSaleGoesToItsCellOrElseToTheGetRoundCell) {
+  OpenBoard("AZ13A1103A1104");
+  for (const bool refilled : {false, true}) {
+    SCOPED_TRACE(refilled);
+    Screen().MoveToPool(2, 1);
+    KivMergeMapData::TilePtr sold = Model().DelTile(2, 1, true, true);
+    ASSERT_NE(sold, nullptr);
+    if (refilled) Model().AddNewTile(std::make_unique<KivTileData>(1201), 2, 1, Screen().GetTileFormPool());
+    const KivFramework::KivCell expected =
+        refilled ? Model().GetRound(sold.get()) : KivFramework::KivCell{2, 1};
+    Screen().TileBackFormSale(std::move(sold));
+    ASSERT_NE(Model().Get(expected), nullptr);
+    EXPECT_EQ(Model().Get(expected)->id, 1103);
+    if (refilled) {
+      EXPECT_EQ(Model().Get(2, 1)->id, 1201);
+    }
+    ExpectGridAgrees();
+    EXPECT_EQ(Screen().nowSelectTile.Get(), View(expected.col, expected.row));
+  }
+  EXPECT_EQ(CountOf(1103), 1);  // sold twice, back twice, never copied
+}
+
+TEST_F(BoardScreenTest, TheHitTestGivesTheRightAndTopEdgesToTheLastColumnAndRow) {
+  OpenBoard("1101");
+  struct Case {
+    float x, y;
+    int col, row;
+  };
+  for (const Case& c : {Case{-620, -365, 0, 0}, Case{620, 365, 9, 5}, Case{619.9f, 0, 9, 3},
+                        Case{620.5f, 0, -1, -1}, Case{0, 365.5f, -1, -1}, Case{0, 250, 5, 5}}) {
+    const auto hit = Screen().GetTileByLocal({c.x, c.y});
+    EXPECT_EQ(hit.col, c.col) << c.x << "," << c.y;
+    EXPECT_EQ(hit.row, c.row) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(Screen().GetTileByLocal({-600, -350}).tile, View(0, 0));
+  EXPECT_EQ(Screen().GetPosByCR(0, 0), engine::Vec3(-558, -303, 0));
+  EXPECT_EQ(Screen().GetPosByCR(9, 5), engine::Vec3(558, 317, 0));
+}
+
+}  // namespace

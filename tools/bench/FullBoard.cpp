@@ -1,0 +1,70 @@
+// A full, busy board at 1920 by 1080: a drawn frame against the drawing floor of the same run, and its draw
+// calls. The scripted player stores the board, opens it, lets it settle and draws 120 frames.
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Goals.h"
+#include "engine/core/Json.h"
+
+namespace {
+
+constexpr double kTimesTheFloor = 2;
+constexpr int kMostCalls = 15;
+
+// Every cell taken: producers, chains at several levels, seals, crates, bubbles, a chest counting down.
+constexpr const char* kBoard =
+    "1001A1102A1104:1A2001A1301:2A4205A1201A1103A1302A2101:3A1105:2A3001A1101A1103A2102A1303:1A10301A1001:2A"
+    "1202A1106A2103A3101:2A10501A1101:3A11001:0:0:100:4A4301A4302:1A1302A3102A10101A1104A2001:1A1304A1A"
+    "3103:2A1102A1301:3A4201A1103A2104:2A10201A1105A13001A1302:1A4303A1101A1002A3002A2102:2A1303A1106:1A"
+    "4302A10302A1301A1104:2A2101A3101A4301:1A1203A1103:3";
+
+std::filesystem::path Beside(const char* program) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+}
+
+void FullBoard(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("driftwood-bench-board-{}", getpid());
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path script = folder / "board.drive";
+  std::ofstream(script)
+      << "store gp_openId P\nstore plot 1\nstore levP 8\nstore heartP 80\n"
+      << "store guideP 11111111111111111111111111111111\n"
+      << "store board_save_timeP 1767268800\nstore boardP " << kBoard << "\n"
+      << "until btn_login\ntap btn_login\nuntil btn_toBoard\nwait 2\ntap btn_toBoard\nwait 4\n"
+      << "tap cell:2,2\nwait 1\ndraw 120\n";
+  double ms = 0;
+  double calls = 0;
+  for (auto _ : state) {
+    const std::string command =
+        fmt::format("'{}' --size 1920x1080 --data '{}' '{}' 2>/dev/null", Beside("driftwood-drive").string(),
+                    (folder / "data").string(), script.string());
+    FILE* answers = popen(command.c_str(), "r");
+    if (answers == nullptr) throw std::runtime_error("cannot start the scripted player");
+    std::string last;
+    char line[4096];
+    while (std::fgets(line, sizeof line, answers) != nullptr) last = line;
+    pclose(answers);
+    if (!last.starts_with("ok {")) throw std::runtime_error("the board was not drawn: " + last);
+    const engine::Json figures = engine::Json::Parse(last.substr(3));
+    ms = figures["ms"].Or(0.0);
+    calls = figures["calls"].Or(0.0);
+    state.SetIterationTime(ms / 1000);
+    std::filesystem::remove_all(folder / "data");
+  }
+  std::filesystem::remove_all(folder);
+  bench::Note("Full board", ms, "ms");
+  if (const auto floor = bench::Noted(bench::kDrawingFloor)) {
+    bench::AtMost("  full board against the floor", ms / *floor, kTimesTheFloor, "times");
+  }
+  bench::AtMost("  full board draw calls", calls, kMostCalls);
+}
+
+BENCHMARK(FullBoard)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
