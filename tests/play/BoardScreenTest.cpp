@@ -199,8 +199,7 @@ TEST_F(BoardScreenTest, AnUndoneSaleGoesToItsCellOrElseToTheGetRoundCell) {
     KivMergeMapData::TilePtr sold = Model().DelTile(2, 1, true, true);
     ASSERT_NE(sold, nullptr);
     if (refilled) Model().AddNewTile(std::make_unique<KivTileData>(1201), 2, 1, Screen().GetTileFormPool());
-    const KivFramework::KivCell expected =
-        refilled ? Model().GetRound(sold.get()) : KivFramework::KivCell{2, 1};
+    const KivFramework::KivCell expected = refilled ? Model().GetRound(nullptr) : KivFramework::KivCell{2, 1};
     Screen().TileBackFormSale(std::move(sold));
     ASSERT_NE(Model().Get(expected), nullptr);
     EXPECT_EQ(Model().Get(expected)->id, 1103);

@@ -183,7 +183,7 @@ void KivUIMergeMap::Init(std::function<void()> hideLoading) {
 
 void KivUIMergeMap::OnOpened() {
   RefreshQueueTile();
-  KivUIMergeTop::Clean();
+  if (KivUIMergeTop* bar = KivUIMergeTop::Instance()) bar->Clean();
   Show(selectImg, false);
 }
 
@@ -280,12 +280,13 @@ void KivUIMergeMap::SetSelectImgPos(KivUIMergeTile* view) {
 }
 
 void KivUIMergeMap::ShowTopInfo() {
-  KivUIMergeTop::Show(nowSelectTile ? nowSelectTile->Data() : nullptr);
+  if (KivUIMergeTop* bar = KivUIMergeTop::Instance())
+    bar->Show(nowSelectTile ? nowSelectTile->Data() : nullptr);
 }
 
 void KivUIMergeMap::CloseSelectImgPos() {
   Show(selectImg, false);
-  KivUIMergeTop::Clean();
+  if (KivUIMergeTop* bar = KivUIMergeTop::Instance()) bar->Clean();
 }
 
 KivTileView* KivUIMergeMap::SelectedTile() const {
@@ -434,6 +435,15 @@ void KivUIMergeMap::TileBackFormSale(std::unique_ptr<KivTileData> tileData) {
   md->AddNewTile(std::move(tileData), cell.col, cell.row, view);
   CreatToMap(view, false);
   md->SaveBoardData();
+}
+
+void KivUIMergeMap::ShowTileBack(KivTileData* tile) {
+  if (tile == nullptr || md->Get(tile->col, tile->row) != tile || tile->tile) return;
+  KivUIMergeTile* view = GetTileFormPool();
+  if (view == nullptr) return;
+  tile->tile = view;
+  view->ResetData(tile);
+  CreatToMap(view, false);
 }
 
 void KivUIMergeMap::TestAddTile(const std::string& tileIdText) {

@@ -68,7 +68,7 @@ void KivUIMergeMap::CheckMerge(KivUIMergeTile* view, Node* endTrans) {
       if (md->isBagOpen && !md->BagIsFull() && t->state != State::Bubble) {
         MoveToBag(view);
         EndBtnBagEffect();
-        KivUIMergeTop::Clean();
+        if (KivUIMergeTop* bar = KivUIMergeTop::Instance()) bar->Clean();
         return;
       }
       BackToOldPos(view);
@@ -154,7 +154,8 @@ void KivUIMergeMap::OutPutBubble(KivUIMergeTile* view) {
   if (element == nullptr) return;
   if (md->IsHaveLvBubble(element->mergeLv)) return;
   if (KivGameTools::GetRandom(0, 100) >= element->bubbleProbability) return;
-  if (KivUIMergeTop::IsBubbleFree() && u->IsCanProduct()) return;
+  const KivUIMergeTop* bar = KivUIMergeTop::Instance();
+  if (bar != nullptr && bar->IsBubbleFree && u->IsCanProduct()) return;
   const KivCell cell = md->GetRound(u);
   if (cell.IsNone()) return;
   KivUIMergeTile* bubbleView = GetTileFormPool();

@@ -209,7 +209,7 @@ void KivUIMergeMap::CreateSpeedCDEffect(KivUIMergeTile* view) {
 
 void KivUIMergeTile::OnClickNumZero() {
   if (!tdata) return;
-  KivUIMergeTop::Show(tdata.Get());
+  if (KivUIMergeTop* bar = KivUIMergeTop::Instance()) bar->Show(tdata.Get());
   const int destroy = tdata->meta != nullptr ? tdata->meta->isDestory : 0;
   if (destroy == -1) {
     OnDestoryTile();
@@ -225,7 +225,7 @@ void KivUIMergeTile::OnDestoryTile() {
   KivUIMergeMap* board = Board();
   const bool selected = board != nullptr && board->nowSelectTile.Get() == this;
   tdata->DestoryTile();
-  if (selected) KivUIMergeTop::Clean();
+  if (KivUIMergeTop* bar = KivUIMergeTop::Instance(); bar != nullptr && selected) bar->Clean();
 }
 
 void KivUIMergeTile::OpenMysteryBox() {
