@@ -48,9 +48,7 @@ void KivMapAbbr::LoadJsonFinish(const std::string& file, const std::optional<std
       Log::Error(fmt::format("LoadJsonFinish name {} is had", record.id));
       continue;  // the first group of an id is the one shown
     }
-    Node* object = Node::Create(record.id);
-    AddToNode(object);
-    elements[record.id] = {record, object};
+    elements[record.id] = std::make_unique<KivMapAbElement>(record);
   }
   KivDecorateData::Instance()->LoadData();
 }
@@ -74,33 +72,41 @@ const std::vector<Vec3>* KivMapAbbr::GetPath(int idx, Vec3 pos) {
   return &(path_v3[idx] = std::move(way));
 }
 
-const KivMapAbbr::Group* KivMapAbbr::FindGroup(int taskId) const {
+KivMapAbElement* KivMapAbbr::FindGroup(int taskId) const {
   const auto found = elements.find(Key(taskId));
-  return found != elements.end() ? &found->second : nullptr;
+  return found != elements.end() ? found->second.get() : nullptr;
+}
+
+void KivMapAbbr::ChangeState(int rwid, int level, bool isbuy, bool cut, std::function<void()> func) {
+  rw = Key(rwid);
+  if (KivMapAbElement* group = FindGroup(rwid)) group->ChangeState(level, isbuy, cut, std::move(func));
+}
+
+void KivMapAbbr::Recycle(int rwid) {
+  if (KivMapAbElement* group = FindGroup(rwid)) group->Recycle();
 }
 
 void KivMapAbbr::GetCurTask(int id, const std::function<void(Vec3)>& report) {
   rw = Key(id);
-  const Group* group = FindGroup(id);
+  const KivMapAbElement* group = FindGroup(id);
   if (group == nullptr) {
     Hux::Error(fmt::format("clicktask id is error:{} :count:{}", rw, elements.size()));
     return;
   }
-  if (report) report(TripleAt(group->record.tips));
+  if (report) report(group->GetShowPos());
 }
 
 int KivMapAbbr::Area(int rwid) const {
-  if (FindGroup(rwid) == nullptr) return -1;
-  const HomeInfo* info = KivDecorateData::Instance()->GetHomeInfo(rwid);
-  return info != nullptr ? info->area : -1;
+  const KivMapAbElement* group = FindGroup(rwid);
+  return group != nullptr ? group->Area() : -1;
 }
 
 const std::vector<std::string>& KivMapAbbr::GetRwName(int rwid) {
   rwname.clear();
   rw = Key(rwid);
-  const Group* group = FindGroup(rwid);
+  const KivMapAbElement* group = FindGroup(rwid);
   if (group == nullptr) return rwname;
-  const KivMapAbJsonGroup& record = group->record;
+  const KivMapAbJsonGroup& record = group->group;
   if (!record.ph.empty()) {
     rwname = {record.ph, record.ph + "_2", record.ph + "_3"};
     return rwname;
@@ -120,9 +126,7 @@ void KivMapAbbr::SwitchGame() {
 }
 
 void KivMapAbbr::ClearGroups() {
-  for (auto& [key, group] : elements) {
-    if (group.object) group.object->Destroy();
-  }
+  for (auto& [key, group] : elements) group->Clear();
   elements.clear();
   path_v3.clear();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/abbr/KivMapAbElement.h"
 #include "game/abbr/KivMapAbJson.h"
 #include "game/lib/Singleton.h"
 
@@ -11,19 +12,13 @@ namespace KivFramework {
 
 class KivMapAbbr : public SceneSingleton<KivMapAbbr> {
  public:
-  // One decoration group of the loaded room.
-  struct Group {
-    KivMapAbJsonGroup record;
-    Ref<Node> object;  // under `node`
-  };
-
   static std::string Key(int taskId) { return fmt::format("g{}", taskId); }
   static std::string LayoutPath(int roomId) { return fmt::format("map/room_{}", roomId); }
 
-  Ref<Node> node;  // parent of the groups' objects
-  Ref<Node> Game;  // what SwitchGame shows and hides
-  std::map<std::string, Group> elements;
-  std::vector<KivMapAbJsonArea> area_pos;  // the areas, the overview last
+  Ref<Node> node;                                                    // parent of the groups' objects
+  Ref<Node> Game;                                                    // what SwitchGame shows and hides
+  std::map<std::string, std::unique_ptr<KivMapAbElement>> elements;  // by group id
+  std::vector<KivMapAbJsonArea> area_pos;                            // the areas, the overview last
   std::vector<KivMapAbJsonPath> path;
   std::map<int, std::vector<Vec3>> path_v3;  // the camera paths built so far, by area
   int roomId = 1;
@@ -44,7 +39,11 @@ class KivMapAbbr : public SceneSingleton<KivMapAbbr> {
   int Area(int rwid) const;
   // The names of the task's three style photos.
   const std::vector<std::string>& GetRwName(int rwid);
-  const Group* FindGroup(int taskId) const;
+  KivMapAbElement* FindGroup(int taskId) const;
+  // A preview of a level, or with `cut` its confirmed change; nothing for a task without a group.
+  void ChangeState(int rwid, int level, bool isbuy, bool cut, std::function<void()> func = {});
+  // Releases the looks of the task's group that are not shown.
+  void Recycle(int rwid);
   void SwitchGame();
   // Destroys the old room's groups and loads the layout of that room.
   void SwitchRoom(int roomid);

@@ -36,10 +36,11 @@ class DecorationFlowTest : public EngineTest {
   }
 
   // The tables, the decoration state, a room camera and the room controller, with room 1 loaded.
-  void Start() {
+  void Start(const std::map<int, std::string>& slots = {}) {
     KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
     Frames(2);
     KivUserData::Instance()->InitAllPlugin();
+    for (const auto& [slot, text] : slots) KivWorkData::Instance()->SetD(slot, text);
     state->Init();
     Make(R"({"name": "camera", "tag": "MainCamera", "Camera": {"fieldOfView": 35}, "KivRoomCamera": {}})");
     Make(R"({"name": "rooms", "KivMapAbbr": {}, "children": [{"name": "node"}]})");
@@ -133,7 +134,7 @@ TEST_F(DecorationFlowTest, TurnsFreezeTouchesAndCallBack) {
   int calls = 0;
   state->MoveToTaskPoint(3);
   Wait(1.7f);
-  const Vec3 target = TripleAt(rooms->FindGroup(27)->record.tips);
+  const Vec3 target = TripleAt(rooms->FindGroup(27)->group.tips);
   state->LookAt(
       true, target, [&] { ++calls; }, 2);  // not the area entered: ignored
   EXPECT_FALSE(camera->freezeLock);
@@ -165,7 +166,7 @@ TEST_F(DecorationFlowTest, TurnsFreezeTouchesAndCallBack) {
 
 TEST_F(DecorationFlowTest, ARoomSwitchForgetsTheOldRoomsStopsAndObjects) {
   Start();
-  const Ref<Node> fireplace = rooms->FindGroup(27)->object;
+  const Ref<Node> fireplace = rooms->FindGroup(27)->ob;
   ASSERT_TRUE(fireplace);
   ASSERT_NE(rooms->GetPath(3, Vec3(0)), nullptr);
   state->Clear(2);
@@ -212,9 +213,52 @@ TEST_F(DecorationFlowTest, PathsAndPhotoNamesComeFromTheLayout) {
   EXPECT_TRUE(state->GetRwName(99).empty());
   std::optional<Vec3> point;
   state->TaskPointLocation(27, [&](Vec3 at) { point = at; });
-  EXPECT_EQ(point, TripleAt(rooms->FindGroup(27)->record.tips));
+  EXPECT_EQ(point, TripleAt(rooms->FindGroup(27)->group.tips));
   state->TaskPointLocation(98, [&](Vec3) { ADD_FAILURE(); });
   EXPECT_TRUE(Logged("clicktask id is error:g98 :count:27"));
+}
+
+// A template group shows the saved style of its task once built, keeps a copy per template while styles are
+// previewed, and lets the copies not shown go a second after a confirmation.
+TEST_F(DecorationFlowTest, AGroupShowsItsStyleAndReusesItsCopies) {
+  Start({{KivWorkData::WD_DATA_DEC, "3:27:2"}, {KivWorkData::WD_DATA_DEC_TASK, "1_1"}});
+  KivMapAbElement* fireplace = rooms->FindGroup(27);
+  const std::vector<std::string> photos = state->GetRwName(27);
+  ASSERT_EQ(photos.size(), 3u);
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const Node* child : fireplace->ob->Children()) {
+      if (child->IsActiveSelf()) names.push_back(child->name);
+    }
+    return names;
+  };
+  Wait(0.4f);
+  EXPECT_TRUE(fireplace->list.empty());
+  Wait(0.3f);
+  EXPECT_EQ(shown(), std::vector<std::string>{photos[1]});
+  EXPECT_EQ(fireplace->Area(), 3);
+
+  rooms->ChangeState(27, 3, false, false);
+  Frames(2);
+  EXPECT_EQ(shown(), std::vector<std::string>{photos[2]});
+  rooms->ChangeState(27, 2, false, false);
+  EXPECT_EQ(shown(), std::vector<std::string>{photos[1]});  // at once: no second load
+  EXPECT_EQ(fireplace->list.size(), 2u);
+
+  int confirmed = 0;
+  rooms->ChangeState(27, 2, true, true, [&] { ++confirmed; });
+  rooms->Recycle(27);
+  Wait(0.9f);
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(fireplace->list.size(), 2u);
+  Wait(0.2f);
+  EXPECT_EQ(fireplace->list.size(), 1u);
+  EXPECT_EQ(shown(), std::vector<std::string>{photos[1]});
+
+  // The worn look of a task not yet done, and nothing at all for a group whose worn look is empty.
+  const KivMapAbElement* sofa = rooms->FindGroup(1);
+  EXPECT_EQ(sofa->level, 0);
+  EXPECT_EQ(sofa->list.size(), sofa->GetFirstCount() ? 0u : 1u);
 }
 
 }  // namespace
