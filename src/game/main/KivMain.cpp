@@ -28,6 +28,7 @@
 #include "game/sdks/KivADManager.h"
 #include "game/sdks/KivSdkIns.h"
 #include "game/task/KivTaskManager.h"
+#include "game/ui/KivUIAwd.h"
 
 namespace KivFramework {
 
@@ -86,6 +87,7 @@ void KivMain::OnStart() {
   InitPools();
   Every(1, 1, [this] { Update1(); });
   OrderList();
+  KivUIAwd::OfferPending();
   KivActivityLogic::Instance()->OnMainShowed();
 }
 

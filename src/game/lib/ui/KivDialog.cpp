@@ -54,18 +54,24 @@ KivDialogOpenEvent& KivDialogOpenEvent::SetCloseFunc(std::function<void()> callb
   return *this;
 }
 
+std::shared_ptr<KivDialogOpenEvent> KivDialogOpenEvent::Requested() const {
+  std::shared_ptr<KivDialogOpenEvent> copy = Clone();
+  copy->OnRequested();
+  return copy;
+}
+
 void KivDialogOpenEvent::OpenDialog() const {
-  KivUITools::OpenDialog(dialogName, Clone());
+  KivUITools::OpenDialog(dialogName, Requested());
   ReportShown(*this);
 }
 
 void KivDialogOpenEvent::OpenPopDialog() const {
-  KivUITools::OpenDialogPop(dialogName, Clone());
+  KivUITools::OpenDialogPop(dialogName, Requested());
   ReportShown(*this);
 }
 
 void KivDialogOpenEvent::OpenWarringDialog() const {
-  KivUITools::OpenDialogWarring(dialogName, Clone());
+  KivUITools::OpenDialogWarring(dialogName, Requested());
   ReportShown(*this);
 }
 

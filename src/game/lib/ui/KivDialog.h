@@ -54,6 +54,13 @@ class KivDialogOpenEvent {
   void OpenWarringDialog() const;
 
   virtual std::shared_ptr<KivDialogOpenEvent> Clone() const = 0;
+
+ protected:
+  // Runs on the copy that is handed to the UI manager, once for each opening, before anything is shown.
+  virtual void OnRequested() {}
+
+ private:
+  std::shared_ptr<KivDialogOpenEvent> Requested() const;
 };
 
 // Gives a request class its Clone.

@@ -21,14 +21,20 @@ namespace KivFramework {
 
 using KivDialogCallback = std::function<void()>;
 
-// Rewards to collect: award key ("gold", "diamond", "unheart" or an element id) to count.
+// Rewards to collect: award key ("gold", "diamond", "unheart" or an element id) to count. They have been
+// earned or paid for, so from the opening until they are granted they wait in the player's local store, and a
+// game that ends in between offers them again when it next starts (KivUIAwd).
 struct KivDialogOpenAwd final : KivDialogRequest<KivDialogOpenAwd> {
   KivDialogOpenAwd(std::map<std::string, int> residlist, std::string why)
       : residlist(std::move(residlist)), why(std::move(why)) {
     dialogName = "dialog_awd";
   }
   std::map<std::string, int> residlist;
-  std::string why;  // the reason, for the analytics
+  std::string why;    // the reason, for the analytics
+  int pendingId = 0;  // its entry in the local store; 0 until it is opened
+
+ protected:
+  void OnRequested() override;  // stores the entry
 };
 
 // A finished order's decoration task, to look at or to do.
@@ -65,6 +71,8 @@ struct KivDialogOpenCommonConfirm final : KivDialogRequest<KivDialogOpenCommonCo
 
 // The decoration tasks that are open.
 struct KivDialogOpenDecorateTask final : KivDialogRequest<KivDialogOpenDecorateTask> {
+  // Reads the level and the open tasks now, and reports the request to the analytics.
+  KivDialogOpenDecorateTask();
   KivDialogOpenDecorateTask(int lvl, std::string rwid) : lvl(lvl), rwid(std::move(rwid)) {
     dialogName = "dialog_decorate";
   }
