@@ -229,7 +229,7 @@ void KivTopbar::OpenLevelUp(KivButtonEvent /*event*/) {
 }
 
 void KivTopbar::OpenTask(KivButtonEvent /*event*/) {
-  KivDialogOpenDecorateTask(KivUserLogic::Instance()->GetLevel(), "").OpenDialog();
+  KivDialogOpenDecorateTask().OpenDialog();
 }
 
 }  // namespace KivFramework
