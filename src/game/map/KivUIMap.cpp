@@ -1,5 +1,9 @@
 #include "game/map/KivUIMap.h"
 
+#include "game/common/Hux.h"
+#include "game/common/KivEvent.h"
+#include "game/common/KivGameTools.h"
+#include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/main/KivMain.h"
 
@@ -9,17 +13,94 @@ REGISTER_COMPONENT(KivUIMap);
 
 void KivUIMap::Describe(Fields& fields) {
   fields.Required("btn_toBoard", btn_toBoard);
+  fields.Optional("btn_Set", btn_Set);
+  fields.Optional("btn_SwitchRoom", btn_SwitchRoom);
+  fields.Optional("btn_minshop", btn_minshop);
+  fields.Optional("btn_surprised", btn_surprised);
+  fields.Optional("btn_sevenShare", btn_sevenShare);
+  fields.Optional("btn_test", btn_test);
 }
 
 void KivUIMap::OnCreate() {
   *instance_ = this;
-  KivUITools::SetButton<KivButton>(btn_toBoard, "", [](KivButtonEvent) {
-    if (KivMain* main = KivMain::Instance()) main->ChangeToBoard();
-  });
+  InitEvent();
+}
+
+void KivUIMap::OnStart() {
+  InitLogic();
+}
+
+void KivUIMap::InitEvent() {
+  const auto bind = [this](Node* node, std::string_view path, void (KivUIMap::*handler)(KivButtonEvent)) {
+    KivUITools::SetButton<KivButton>(node, path, [this, handler](KivButtonEvent e) { (this->*handler)(e); });
+  };
+  bind(btn_toBoard, "", &KivUIMap::ToBoard);
+  bind(btn_Set, "", &KivUIMap::OpenSet);
+  bind(btn_SwitchRoom, "", &KivUIMap::OpenSwitchRoom);
+  bind(btn_test, "icon", &KivUIMap::TestFunc);
+  bind(btn_minshop, "icon", &KivUIMap::OpenShop3);
+  bind(btn_surprised, "icon", &KivUIMap::OpenSurprice);
+  bind(btn_sevenShare, "icon", &KivUIMap::OpenSevenShare);
+  KivEvent::On<KivEventChangeIcon>(this,
+                                   [this](const KivEventChangeIcon& e) { SetIcon(e.btnpath, e.param); });
+}
+
+// The shop rules publish the surprise offer's state from here once they exist.
+void KivUIMap::InitLogic() {}
+
+void KivUIMap::SetIcon(const std::string& path, const IconData& data) {
+  Node* button = GetNode()->Find(path);
+  if (button == nullptr) return;
+  button->SetActive(data.isShow);
+  if (!data.isShow) return;
+  if (Node* tip = button->Find("tip")) tip->SetActive(data.isTips);
+  if (Node* title = button->Find("title")) {
+    title->SetActive(!data.title.empty());
+    if (!data.title.empty()) KivGameTools::Text(title, "label", data.title);
+  }
+  Node* cd = button->Find("cd");
+  if (cd != nullptr) cd->SetActive(data.cd > 0);
+  if (cd == nullptr || data.cd <= 0) return;
+  KivGameTools::Cd(
+      cd->Find("label"), data.cd,
+      [button = Ref<Node>(button), func = data.func] {
+        if (button) button->SetActive(false);
+        if (func) func();
+      },
+      "", false, true, false, false);
+}
+
+void KivUIMap::ToBoard(KivButtonEvent /*event*/) {
+  if (KivMain* main = KivMain::Instance()) main->ChangeToBoard();
+}
+
+void KivUIMap::OpenSet(KivButtonEvent /*event*/) {
+  KivDialogOpenSetting().OpenDialog();
+}
+
+void KivUIMap::OpenSwitchRoom(KivButtonEvent /*event*/) {
+  KivDialogOpenSwitchRoom().OpenDialog();
+}
+
+void KivUIMap::TestFunc(KivButtonEvent /*event*/) {
+  Hux::Log("TestFunc");
+}
+
+void KivUIMap::OpenShop3(KivButtonEvent /*event*/) {
+  KivDialogOpenShop3().OpenDialog();
+}
+
+void KivUIMap::OpenSurprice(KivButtonEvent /*event*/) {
+  KivDialogOpenShopSur().OpenDialog();
+}
+
+void KivUIMap::OpenSevenShare(KivButtonEvent /*event*/) {
+  KivDialogOpenSevenShare().OpenDialog();
 }
 
 void KivUIMap::OnDestroy() {
   if (Instance() == this) *instance_ = nullptr;
+  KivEvent::Off(this);
 }
 
 }  // namespace KivFramework
