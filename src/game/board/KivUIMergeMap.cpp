@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
+#include "game/abbr/decorate/KivDecorateData.h"
 #include "game/board/KivEffectCanMerge.h"
 #include "game/board/KivEffectTileNew.h"
 #include "game/board/KivUIMergeTile.h"
@@ -324,12 +325,15 @@ void KivUIMergeMap::ToMap(KivButtonEvent /*event*/) {
 }
 
 void KivUIMergeMap::ToShop(KivButtonEvent /*event*/) {
-  KivDialogOpenDecorateTask{KivUserLogic::Instance()->GetLevel(), ""}.OpenDialog();
+  KivDialogOpenDecorateTask{KivUserLogic::Instance()->GetLevel(), KivDecorateData::Instance()->CurTask()}
+      .OpenDialog();
 }
 
-void KivUIMergeMap::CheckCanDeco(int /*fish*/) {
-  // The decoration button's hint follows the decoration's open tasks, which the home's rooms own; the board
-  // only keeps the button.
+void KivUIMergeMap::CheckCanDeco(int fish) {
+  if (!btn_to_shop) return;
+  // The decoration button's mark shows while an open task can be paid for with the fish in hand.
+  KivDecorateData::Instance()->UnlockTask(fish,
+                                          Bind([this](bool can) { Show(btn_to_shop->Find("tips"), can); }));
 }
 
 void KivUIMergeMap::ShowShop(bool show) {

@@ -5,6 +5,7 @@
 #include "game/act/KivActivityLogic.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/board/KivTimeManager.h"
+#include "game/board/KivUIMergeMap.h"
 #include "game/common/Hux.h"
 #include "game/common/KivCountryManager.h"
 #include "game/common/KivDateTools.h"
@@ -135,6 +136,7 @@ void KivMain::ChangeToBoard() {
 
 Routine KivMain::MergeOpened(float seconds) {
   co_await Seconds(seconds);
+  if (KivUIMergeMap* screen = KivUIMergeMap::Instance()) screen->OnOpened();
   KivEventCheckListenEvent{"KivMain", "MergeOpened", "0"};
   KivUIGuideMgr::CheckPopGuideList();
 }
