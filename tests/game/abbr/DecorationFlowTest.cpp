@@ -1,7 +1,9 @@
 // The decoration's flow over the shipped room layouts: the room controller, the room camera's flights and
 // turns, and the room switch.
+#include "game/abbr/KivCameraMove.h"
 #include "game/abbr/KivMapAbbr.h"
 #include "game/abbr/KivRoomCamera.h"
+#include "game/abbr/KivTaskPoint.h"
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/abbr/decorate/KivUIDecorate.h"
 #include "game/common/KivEvent.h"
@@ -216,6 +218,34 @@ TEST_F(DecorationFlowTest, PathsAndPhotoNamesComeFromTheLayout) {
   EXPECT_EQ(point, TripleAt(rooms->FindGroup(27)->group.tips));
   state->TaskPointLocation(98, [&](Vec3) { ADD_FAILURE(); });
   EXPECT_TRUE(Logged("clicktask id is error:g98 :count:27"));
+}
+
+// The authoring scene's stops fly the camera as the game will; a scripted move follows its markers.
+TEST_F(DecorationFlowTest, AuthoringStopsAndScriptedMovesFlyTheCamera) {
+  Start();
+  camera->isEditor = true;
+  Node* stop = Make(R"({"name": "area3", "KivTaskPoint": {"iseditor": true, "path": "p3",
+      "data": {"cameraPosition": [1, 2, 3], "cameraRotation": [20, 110, 0]}},
+      "children": [{"name": "p3", "children": [{"pos": [5, 5, 5]}, {"pos": [4, 4, 4]}]}]})");
+  stop->GetComponent<KivTaskPoint>()->OnPointerDown({});
+  EXPECT_EQ(camera->taskPointPath,
+            (std::vector<Vec3>{camera->data.cameraPosition, Vec3(5), Vec3(4), Vec3(1, 2, 3)}));
+  EXPECT_FALSE(state->Into());  // no reports to the decoration in authoring mode
+  Wait(1.7f);
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), Vec3(1, 2, 3)), 1e-3f);
+
+  auto* move = Make(R"({"name": "move", "KivCameraMove": {"paths": ["chain"], "patnId": 1, "times": 1},
+      "children": [{"name": "chain", "children": [{"pos": [0, 9, 0]}, {"pos": [0, 9, 9]}]}]})")
+                   ->GetComponent<KivCameraMove>();
+  move->Move();  // no chain 1
+  Wait(1.1f);
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), Vec3(1, 2, 3)), 1e-3f);
+  bool arrived = false;
+  move->Moveing({Vec3(0, 9, 0), Vec3(0, 9, 9)}, [&] { arrived = true; });
+  Wait(1.1f);
+  EXPECT_TRUE(arrived);
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), Vec3(0, 9, 9)), 1e-3f);
+  EXPECT_GT(CameraNode()->Forward().z, 0.9f);  // facing the way it went
 }
 
 // A template group shows the saved style of its task once built, keeps a copy per template while styles are
