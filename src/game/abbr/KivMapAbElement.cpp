@@ -1,6 +1,7 @@
 #include "game/abbr/KivMapAbElement.h"
 
 #include "game/abbr/KivAnimHome.h"
+#include "game/abbr/KivClickDecorate.h"
 #include "game/abbr/KivMapAbbr.h"
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/common/Hux.h"
@@ -54,6 +55,8 @@ void KivMapAbElement::Load() {
   KivMapManager* rooms = KivMapManager::Instance();
   Node* placed = rooms != nullptr ? rooms->Element(group.ph) : nullptr;
   if (placed == nullptr) return;
+  if (placed->GetComponent<KivClickDecorate>() == nullptr)
+    placed->AddComponent<KivClickDecorate>()->Init(group.id);
   lastlvl = std::max(level, 0);
   if (auto* looks = placed->GetComponent<KivAnimHome>()) looks->PlayIdle(lastlvl);
   list[0] = placed;
@@ -126,6 +129,8 @@ void KivMapAbElement::Arrived(Node* copy, const KivMapAbJsonNode& node,
     copy->Destroy();
   } else {
     list[node.rid] = copy;
+    if (copy->GetComponent<KivClickDecorate>() == nullptr)
+      copy->AddComponent<KivClickDecorate>()->Init(group.id);
   }
   // A copy for a level that has been left while it loaded stays hidden.
   const bool current = node.rid == resId;

@@ -36,6 +36,7 @@ void FromJson(const Json& json, HomeInfo& row) {
       .Read("area", row.area)
       .Read("plot", row.plot)
       .Read("image", row.image)
+      .Read("name", row.name)
       .Read("desc", row.desc)
       .Read("phase", row.phase);
 }

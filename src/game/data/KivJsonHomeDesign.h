@@ -14,6 +14,7 @@ struct HomeInfo {
   int area = 0;
   std::string plot;
   std::string image;
+  std::string name;   // text key
   std::string desc;   // text key
   std::string phase;  // "<maximum>:<gift>" on the task that ends a stage
 };
