@@ -160,7 +160,8 @@ void KivRoomCamera::OnFrame() {
   if (KivToolsUtility::IsPointerOverUIObject(Input::MousePosition())) return;
   KivTouchControl::OnFrame();
   const auto& touches = Input::Touches();
-  if (!touches.empty() && !IsMove() && touches[0].phase == TouchPhase::Began) return;
+  // A touch that has just begun is no drag yet, whatever the touch camera has noted of it.
+  if (!touches.empty() && touches[0].phase == TouchPhase::Began) return;
   if (!isEditor) KivGameCameraArea{KivDecorateData::Instance()->Into() ? 1 : -1};
 }
 

@@ -112,6 +112,26 @@ TEST_F(DecorationFlowTest, AFlightIntoAnAreaAndBack) {
   EXPECT_EQ(camera->minimumY, overview.point.minry);
 }
 
+// Resting, the camera tells the home each frame where it is, except on the frame in which a touch begins and
+// while it flies.
+TEST_F(DecorationFlowTest, TheCameraReportsWhereItRestsEachFrame) {
+  Start();
+  int reports = 0;
+  KivEvent::On<KivGameCameraArea>(rooms,
+                                  [&](const KivGameCameraArea& event) { reports += event.state != 0; });
+  Frames(3);
+  EXPECT_EQ(reports, 3);
+  Input::PressFinger(Input::kMouseFinger, Vec2(900, 500));
+  Frames();
+  EXPECT_EQ(reports, 3);
+  Input::ReleaseFinger(Input::kMouseFinger, Vec2(900, 500));
+  Frames(2);
+  state->MoveToTaskPoint(3);
+  reports = 0;
+  Wait(1.5f);
+  EXPECT_EQ(reports, 0);
+}
+
 // After an area's last purchase the camera flies back and the next area is asked for a second later, while
 // the flight back is still under way: the camera goes on into that area once it is back.
 TEST_F(DecorationFlowTest, TheCameraGoesOnIntoTheNextArea) {

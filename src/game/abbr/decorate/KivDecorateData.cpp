@@ -78,6 +78,7 @@ int KivDecorateData::RoomID() {
 }
 
 void KivDecorateData::SetRoomID(int roomId) {
+  ReadRoom();  // the counter is saved beside the room
   roomId_ = roomId;
   Logic().SaveRoom(fmt::format("{}:{}", roomId_, room_));
 }
