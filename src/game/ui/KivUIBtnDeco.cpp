@@ -26,6 +26,7 @@ void KivUIBtnDeco::HideTips() {
   quence = {};
   outline->SetActive(false);
   img->SetLocalScale(1);
+  KillTweens(tips.Get());
   ScaleTo(tips, Vec3(0), kTipsOutSeconds);
 }
 
