@@ -5,6 +5,7 @@
 #include "game/board/KivMergeMapData.h"
 #include "game/board/KivUIMergeMap.h"
 #include "game/board/KivUIMergeTile.h"
+#include "game/main/KivMain.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -210,6 +211,25 @@ TEST_F(BoardScreenTest, AnUndoneSaleGoesToItsCellOrElseToTheGetRoundCell) {
     EXPECT_EQ(Screen().nowSelectTile.Get(), View(expected.col, expected.row));
   }
   EXPECT_EQ(CountOf(1103), 1);  // sold twice, back twice, never copied
+}
+
+// The views are made one a frame; a board hidden before the last one goes on with them when shown again.
+TEST_F(BoardScreenTest, AFirstBuildCutShortGoesOnWhenTheBoardShowsAgain) {
+  std::vector<std::string> cells(60, "1101");
+  Play(
+      "store gp_openId P \n store plot 1 \n store levP 5 \n store guideP 11111111111111111111111111111111 \n"
+      "store boardP " +
+      BoardOf(cells));
+  Play("until btn_login \n tap btn_login \n until btn_toBoard \n wait 2 \n tap btn_toBoard \n until btn_bag");
+  Driver().Frames(10);
+  ASSERT_FALSE(Screen().IsBuilt());
+  KivFramework::KivMain::Instance()->ChangeToMap(false);
+  Play("until btn_toBoard \n wait 2");
+  ASSERT_FALSE(Screen().IsBuilt());
+  Play("tap btn_toBoard \n wait 3");
+  EXPECT_TRUE(Screen().IsBuilt());
+  EXPECT_EQ(Screen().layout->ChildCount(), 60);
+  ExpectGridAgrees();
 }
 
 TEST_F(BoardScreenTest, TheHitTestGivesTheRightAndTopEdgesToTheLastColumnAndRow) {

@@ -120,6 +120,7 @@ void KivUIMergeMap::OnDestroy() {
 
 void KivUIMergeMap::OpeningStep() {
   firstIn = true;
+  opened_ = true;
   md = KivMergeMapData::Instance();
   md->SetScreen(this);
   for (const PoolSize& entry : kPools) {
@@ -154,24 +155,35 @@ void KivUIMergeMap::OpeningStep() {
 
 Routine KivUIMergeMap::Start2() {
   OpeningStep();
-  for (int c = 0; c < KivMergeMapData::kCols; ++c) {
-    for (int r = 0; r < KivMergeMapData::kRows; ++r) {
-      Node* node = tileTemp->Instantiate(layout.Get());
-      if (node == nullptr) continue;
-      node->name = fmt::format("tile{}", r + c * 10);
-      auto* view = node->GetComponent<KivUIMergeTile>();
-      if (KivTileData* tile = md->Get(c, r); tile != nullptr && view != nullptr) {
-        view->Init(tile, c, r);
-        md->AddNewTile(nullptr, c, r, view);
-        CreatToMap(view, true);
-      } else {
-        MoveToPool(node);
-      }
-      co_await EndOfFrame();
+  co_await BuildViews();
+}
+
+Routine KivUIMergeMap::BuildViews() {
+  constexpr int kCells = KivMergeMapData::kCols * KivMergeMapData::kRows;
+  while (nextCell_ < kCells) {
+    const int c = nextCell_ / KivMergeMapData::kRows;
+    const int r = nextCell_ % KivMergeMapData::kRows;
+    ++nextCell_;
+    Node* node = tileTemp->Instantiate(layout.Get());
+    if (node == nullptr) continue;
+    node->name = fmt::format("tile{}", r + c * 10);
+    auto* view = node->GetComponent<KivUIMergeTile>();
+    if (KivTileData* tile = md->Get(c, r); tile != nullptr && view != nullptr && !tile->tile) {
+      view->Init(tile, c, r);
+      md->AddNewTile(nullptr, c, r, view);
+      CreatToMap(view, true);
+    } else {
+      MoveToPool(node);
     }
+    co_await EndOfFrame();
   }
+  if (built_) co_return;
   built_ = true;
   KivTaskManager::Instance()->ShowTaskNeed();
+}
+
+void KivUIMergeMap::OnEnable() {
+  if (opened_ && !built_) Start(BuildViews());
 }
 
 void KivUIMergeMap::Init(std::function<void()> hideLoading) {
@@ -532,6 +544,15 @@ void KivUIMergeMap::FlyTileToOrder(KivTileView* view, Node* orderNode) {
   if (auto* effect = flyer->GetComponent<KivEffectTileFlyToOrder>()) {
     effect->Init(tile->GetNode(), tile->icon->sprite, orderNode, &effectTileFlyToOrderPool);
   }
+}
+
+Vec3 KivUIMergeMap::GetPosByTile(const KivUIMergeTile* view) const {
+  return view != nullptr ? view->GetNode()->WorldPosition() : Vec3(0);
+}
+
+void KivUIMergeMap::Test() {
+  for (int id = 0; id < 3; ++id) md->queueList.push_back(std::make_unique<KivTileData>(id));
+  RefreshQueueTile();
 }
 
 // ---- Tutorial commands.

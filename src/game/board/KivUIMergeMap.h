@@ -104,6 +104,13 @@ class KivUIMergeMap : public KivBoardScreen {
   void ShowTopInfo();
   KivTileView* SelectedTile() const override;
   void SaveBoard() { md->SaveBoardData(); }
+  void SaveBag() { md->SaveBagData(); }
+  void SaveQueue() { md->SaveQueueData(); }
+  Vec3 GetWorldPosByCR(int c, int r) { return layout->LocalToWorld(GetPosByCR(c, r)); }
+  Vec3 GetPosByTile(const KivUIMergeTile* view) const;
+  // Debug helpers: three tiles of the first element ids into the reward queue, and nothing.
+  void Test();
+  void test() {}
 
   // ---- Buttons and the reward queue.
   void InitBtnBag();
@@ -137,6 +144,8 @@ class KivUIMergeMap : public KivBoardScreen {
 
   // ---- Effects.
   void PlayEffect(KivNodePool& pool, Vec3 position);
+  void PlayEffectBoxBreak(Vec3 position) { PlayEffect(effectBoxBreakPool, position); }
+  void PlayEffectUnSeal(Vec3 position) { PlayEffect(effectUnSealPool, position); }
   void ShowCreatEffect(Node* node);
   void FlyTileToOrder(KivTileView* view, Node* orderNode) override;
   void ShowShop(bool show);
@@ -187,15 +196,21 @@ class KivUIMergeMap : public KivBoardScreen {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
   void OnFrame() override;
   void OnDestroy() override;
 
  private:
   Routine Start2();
+  // The views, one a frame, from the next cell not yet built; it goes on where it stopped when the board
+  // was hidden meanwhile.
+  Routine BuildViews();
   void OpeningStep();
 
   std::map<std::string, Vec3> dicPosByCR;
   bool built_ = false;
+  bool opened_ = false;  // the opening step has run
+  int nextCell_ = 0;     // the next cell of the first build, column by column
 
   static inline ProcessLocal<Ref<KivUIMergeMap>> instance_;
 };

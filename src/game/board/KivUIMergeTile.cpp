@@ -535,6 +535,26 @@ void KivUIMergeTile::CheckPigGuide() {
   KivUIGuideMgr::Run(kPiggyGuide);
 }
 
+// ---- Kept for the debug panel and for effects not in use.
+
+void KivUIMergeTile::ShowImpactEffect(Node* otherNode) {
+  if (otherNode == nullptr) return;
+  Vec3 away = GetNode()->WorldPosition() - otherNode->WorldPosition();
+  away.z = 0;
+  const float length = glm::length(away);
+  const Vec3 d = length > 0 ? away / length : Vec3(0);
+  Node* image = icon->GetNode();
+  Sequence(this).Append(LocalMoveTo(image, kHintLean * d, 0.2f)).Append(LocalMoveTo(image, Vec3(0), 0.3f));
+}
+
+void KivUIMergeTile::OnChangeTile(int id) {
+  if (tdata) tdata->ChangeTile(id);
+}
+
+void KivUIMergeTile::SetActive(bool active) {
+  GetNode()->SetActive(active);
+}
+
 // ---- The merge hint.
 
 void KivUIMergeTile::ShowMergeTips(Node* otherNode) {
@@ -552,7 +572,15 @@ void KivUIMergeTile::ShowMergeTips(Node* otherNode) {
 }
 
 void KivUIMergeTile::UndoMergeTips() {
-  if (quenceCreateTile.IsActive()) quenceCreateTile.Kill();
+  if (quenceCreateTile.IsActive()) {
+    // An arrival cut short still ends on its cell, and the tile can be touched.
+    quenceCreateTile.Kill();
+    if (KivUIMergeMap* board = Board()) {
+      GetNode()->SetLocalPosition(board->GetPosByCR(col, row));
+      GetNode()->SetLocalScale(KivUIMergeMap::kTileScale);
+    }
+    isCanTouch = true;
+  }
   if (mySequence.IsActive()) mySequence.Kill();
   quenceCreateTile = {};
   mySequence = {};

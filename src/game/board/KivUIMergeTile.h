@@ -112,6 +112,12 @@ class KivUIMergeTile : public KivTileView, public PressHandler, public DragHandl
   void OpenMysteryBox();
   void CheckPigGuide();
 
+  // ---- Not in use: a nudge away from another tile, a change of element, showing or hiding the view.
+  void ShowImpactEffect(Node* otherNode);
+  void OnChangeTile(int id);
+  void SetActive(bool active);
+  void RefreshCDBubble() {}
+
   // ---- The merge hint.
   void ShowMergeTips(Node* otherNode);
   void UndoMergeTips();
