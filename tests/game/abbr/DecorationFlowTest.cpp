@@ -11,6 +11,7 @@
 #include "game/data/KivUserData.h"
 #include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/map/KivMapManager.h"
 #include "game/sdks/KivSdkIns.h"
 #include "support/EngineTest.h"
 
@@ -207,6 +208,27 @@ TEST_F(DecorationFlowTest, ARoomSwitchForgetsTheOldRoomsStopsAndObjects) {
   state->MoveToTaskPoint(3);
   EXPECT_TRUE(state->Into());
   EXPECT_EQ(rooms->path_v3.at(3).back(), TripleAt(rooms->area_pos[3].point.cp));
+}
+
+// The room scene comes and goes with the room: after a switch only the new room's placed objects exist.
+TEST_F(DecorationFlowTest, TheRoomSceneIsReplacedOnASwitch) {
+  Start();
+  Make(R"({"name": "viewer", "KivMapManager": {"world": "home"}, "KivViwerRoom": {},
+           "children": [{"name": "home"}]})");
+  Frames(3);
+  KivMapManager* manager = KivMapManager::Instance();
+  ASSERT_NE(manager->Element("shell"), nullptr);
+  const Ref<Node> oldShell = manager->Element("shell");
+  manager->SwitchGame();  // to the board: the room hides with the home
+  EXPECT_FALSE(manager->curRoom->IsActiveSelf());
+  manager->SwitchGame();
+  state->Clear(2);
+  Frames(4);
+  EXPECT_FALSE(oldShell);
+  EXPECT_TRUE(Scenes::IsLoaded("map_2"));
+  EXPECT_FALSE(Scenes::IsLoaded("map_1"));
+  ASSERT_NE(manager->Element("shell"), nullptr);
+  EXPECT_NE(manager->Element("shell")->Path().find("room2"), std::string::npos);
 }
 
 TEST_F(DecorationFlowTest, ALayoutThatCannotBeUsedIsNamedAndLeavesTheRoomEmpty) {
