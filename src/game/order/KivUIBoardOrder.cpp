@@ -25,6 +25,10 @@ bool KivUIBoardOrder::SortList(int a, int b) {
   return OpenLevel(a) < OpenLevel(b);
 }
 
+bool KivUIBoardOrder::SortOrderAscending(const KivUIOrder& a, const KivUIOrder& b) {
+  return a.Weight() < b.Weight();
+}
+
 std::string KivUIBoardOrder::CardName(int id) {
   return fmt::format("order{}", id);
 }

@@ -23,6 +23,8 @@ class KivUIBoardOrder : public Component {
   static KivUIBoardOrder* Instance() { return instance_->Get(); }
   // The strip's order of open orders: by opening level, lowest first; equal levels keep their order.
   static bool SortList(int a, int b);
+  // Cards by weight, lowest first: the reverse of the column's order.
+  static bool SortOrderAscending(const KivUIOrder& a, const KivUIOrder& b);
   static std::string CardName(int id);
 
   Ref<Node> layout;  // parent of the cards; its first child stays first
