@@ -1,5 +1,6 @@
 // The board screen in the running game: drops that never lay a tile over another, drags that end when their
 // tile is taken from under the finger, the undo of a sale, and the edges of the hit test.
+#include <random>
 #include <string>
 
 #include "game/board/KivMergeMapData.h"
@@ -40,6 +41,22 @@ std::string BoardOf(const std::vector<std::string>& cells) {
     text += cells[i];
   }
   return text;
+}
+
+// A board string back into 60 cells of "id:state", "" for an empty cell.
+std::vector<std::string> CellsOf(const std::string& board) {
+  std::vector<std::string> cells;
+  for (const std::string& piece : engine::Split(board, "A")) {
+    if (piece.empty()) continue;
+    if (piece[0] == 'Z') {
+      cells.resize(cells.size() + std::stoi(piece.substr(1)));
+      continue;
+    }
+    const KivFramework::KivDataStruct record = KivMergeMapData::GetStruct(piece);
+    cells.push_back(fmt::format("{}:{}", record.Id, static_cast<int>(record.state)));
+  }
+  cells.resize(60);
+  return cells;
 }
 
 class BoardScreenTest : public PlayTest {
@@ -86,6 +103,30 @@ class BoardScreenTest : public PlayTest {
         EXPECT_EQ(view->row, r);
       }
     }
+  }
+  // The grid as "id:state" cells, column by column.
+  static std::vector<std::string> GridCells() {
+    std::vector<std::string> cells;
+    for (int c = 0; c < 10; ++c) {
+      for (int r = 0; r < 6; ++r) {
+        const KivTileData* tile = Model().Get(c, r);
+        cells.push_back(tile == nullptr ? "" : fmt::format("{}:{}", tile->id, static_cast<int>(tile->state)));
+      }
+    }
+    return cells;
+  }
+  // The index holds exactly the tiles on the board, each under its own element.
+  static void ExpectIndexAgrees() {
+    int indexed = 0;
+    for (const int id : Model().TileIdOrder()) {
+      for (const auto& tile : *Model().TilesOf(id)) {
+        if (!tile) continue;
+        ++indexed;
+        EXPECT_EQ(tile->id, id);
+        EXPECT_EQ(Model().Get(tile->col, tile->row), tile.Get());
+      }
+    }
+    EXPECT_EQ(indexed, Model().TileCount());
   }
   // Presses a cell and moves the finger towards another, without letting go.
   void Hold(int c, int r, int toC, int toR) {
@@ -229,6 +270,50 @@ TEST_F(BoardScreenTest, AFirstBuildCutShortGoesOnWhenTheBoardShowsAgain) {
   Play("tap btn_toBoard \n wait 3");
   EXPECT_TRUE(Screen().IsBuilt());
   EXPECT_EQ(Screen().layout->ChildCount(), 60);
+  ExpectGridAgrees();
+}
+
+// Seeded touches on a mixed board (producers, an automatic one, chains, seals, crates, a bubble, empty
+// cells): after each, the grid, the index, the views and the saved string agree.
+TEST_F(BoardScreenTest, RandomTouchesKeepGridIndexViewsAndSaveInStep) {
+  std::mt19937 dice(12);
+  const std::vector<std::string> kinds = {"1101",   "1101", "1102", "1102",  "1103",   "1301",
+                                          "1302",   "1001", "1201", "10301", "1101:1", "1301:2",
+                                          "1102:3", "",     "",     "",      ""};
+  std::vector<std::string> cells;
+  for (int i = 0; i < 60; ++i) cells.push_back(kinds[dice() % kinds.size()]);
+  cells[20] = "4205:0:1:0:16:0:2";
+  OpenBoard(BoardOf(cells));
+  std::uniform_int_distribution<int> col(0, 9), row(0, 5), kind(0, 3);
+  int changes = 0;
+  for (int step = 0; step < 80; ++step) {
+    const std::vector<std::string> was = GridCells();
+    SCOPED_TRACE(step);
+    const std::string from = fmt::format("cell:{},{}", col(dice), row(dice));
+    if (kind(dice) == 0) {
+      Play("tap " + from + " \n tap " + from);
+    } else {
+      Play(fmt::format("drag {} cell:{},{}", from, col(dice), row(dice)));
+    }
+    Play("wait 0.7");
+    ExpectGridAgrees();
+    ExpectIndexAgrees();
+    EXPECT_EQ(CellsOf(Ask("record board")), GridCells());
+    if (HasFailure()) break;
+    changes += GridCells() != was ? 1 : 0;
+  }
+  EXPECT_GT(changes, 30);  // the touches did move, merge and produce
+}
+
+// The board after a restart of the process is the board as it was left.
+TEST_F(BoardScreenTest, TheBoardComesBackAfterARestart) {
+  OpenBoard("1101A1101A1201AZ3A1102:1A1301:2");
+  Play("drag cell:0,0 cell:0,1 \n wait 1");
+  const std::vector<std::string> before = GridCells();
+  EXPECT_EQ(before[1], "1102:0");
+  Restart(30);
+  Play(kEnter);
+  EXPECT_EQ(GridCells(), before);
   ExpectGridAgrees();
 }
 
