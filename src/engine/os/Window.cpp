@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "engine/os/GlSurface.h"
 #include "engine/os/Input.h"
 #include "engine/os/Letterbox.h"
@@ -13,7 +11,6 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestWidth = 320, kSmallestHeight = 180;
-constexpr int kLongestWaitMs = 100;
 
 void Paste() {
   const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
@@ -55,11 +52,7 @@ Window::Window(const std::string& title) : surface_(std::make_unique<GlSurface>(
 Window::~Window() = default;
 
 void Window::PollEvents(float waitSeconds) {
-  // SDL holds a change of focus back for a moment and hands it over only when it next looks at the
-  // display, which one long wait would not do: a game asleep in the background missed being brought back.
-  for (int left = static_cast<int>(waitSeconds * 1000); left > 0; left -= kLongestWaitMs) {
-    if (SDL_WaitEventTimeout(nullptr, std::min(left, kLongestWaitMs)) != 0) break;
-  }
+  if (waitSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitSeconds * 1000));
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
 }
 
