@@ -6,6 +6,7 @@
 #include "drive/Driver.h"
 #include "drive/Targets.h"
 #include "engine/Engine.h"
+#include "game/guide/KivUIGuideMgr.h"
 
 namespace drive {
 namespace {
@@ -39,7 +40,7 @@ std::string Stats(Driver&, Arguments& arguments) {
                        {"frames", Time::FrameCount()},
                        {"nodes", Scenes::NodeCount()},
                        {"exceptions", Log::ExceptionCount()},
-                       {"guide", ""}})
+                       {"guide", KivFramework::KivUIGuideMgr::RunningId()}})
       .Dump();
 }
 

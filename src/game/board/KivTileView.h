@@ -2,6 +2,8 @@
 // model runs, is saved and is tested with no screen at all: a tile without a view simply skips its looks.
 #pragma once
 
+#include <optional>
+
 #include "game/Game.h"
 
 namespace KivFramework {
@@ -60,6 +62,14 @@ class KivBoardScreen : public Component {
   // The model put a tile back on the board without a view (out of the bag, an undone sale): the screen gives
   // it a view from its pool, placed on its cell at once. Without one the tile simply has no view.
   virtual void ShowTileBack(KivTileData* /*tile*/) {}
+
+  // What the tutorial's hints change. The locks: false = board tiles ignore taps, respectively drags; a lock
+  // that is not given stays as it is.
+  virtual void LockTiles(std::optional<bool> /*unlockClick*/, std::optional<bool> /*unlockDrag*/) {}
+  // Makes the view the selected tile, with the selection frame on it.
+  virtual void SelectTile(KivTileView* /*view*/) {}
+  // The bag button, where the bag hint's finger goes; null without one.
+  virtual Node* BagButton() const { return nullptr; }
 };
 
 }  // namespace KivFramework

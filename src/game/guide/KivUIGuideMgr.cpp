@@ -1,14 +1,228 @@
 #include "game/guide/KivUIGuideMgr.h"
 
+#include "game/abbr/decorate/KivDecorateData.h"
+#include "game/board/KivMergeMapData.h"
 #include "game/common/Hux.h"
+#include "game/common/KivEvent.h"
+#include "game/common/KivGameTools.h"
+#include "game/data/KivUserData.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/guide/KivGuide.h"
+#include "game/guide/KivGuideRules.h"
+#include "game/guide/KivUIGuide.h"
+#include "game/lib/log/KivTDLog.h"
+#include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivUIManger.h"
+#include "game/main/KivMain.h"
 
 namespace KivFramework {
 
 REGISTER_COMPONENT(KivUIGuideMgr);
 
-// No guide steps can run yet, so every start is refused.
-void KivUIGuideMgr::Run(const std::string& id, std::function<void()> /*callback*/, bool /*force*/) {
-  Hux::Log("guide not started:" + id);
+namespace {
+
+constexpr const char* kKey = "UINewGuide";
+constexpr const char* kBagGuide = "g12009";
+constexpr const char* kFullBagGuide = "g12010";
+
+}  // namespace
+
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, fingerMove);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, fingerClick);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, FindTile);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, FindBubble);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, fingerMoveOver);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, plot);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, Toboard);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, ExitToBoard);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, CloseShow);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, CloseGuide);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, CloseShadow);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, LockTileClick);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, LockTileDrag);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, UnLockTile);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, Lock);
+REGISTER_GUIDE_COMMAND(kKey, KivUIGuideMgr, CloseAllDialog);
+REGISTER_GUIDE_COMMAND("KivDecorateData", KivDecorateData, lookaround);
+REGISTER_GUIDE_COMMAND("KivMergeMapData", KivMergeMapData, PauseBubbleCD);
+REGISTER_GUIDE_COMMAND("KivMergeMapData", KivMergeMapData, PlayBubbleCD);
+REGISTER_GUIDE_COMMAND("KivMergeMapData", KivMergeMapData, FreeBag);
+
+void KivUIGuideMgr::Describe(Fields& fields) {
+  fields.Optional("guide", guide);
+  fields.Optional("finger", finger);
+  fields.Optional("canvas", canvas);
+  fields.Value("emptyPos", emptyPos);
+}
+
+void KivUIGuideMgr::OnCreate() {
+  SceneSingleton::OnCreate();
+  S().finger = finger;
+  S().canvas = canvas;
+  S().dicType = KivGuideCommands::Registered();
+  KivEvent::On<KivEventCheckListenEvent>(
+      this, [this](const KivEventCheckListenEvent& e) { CheckListen(e.className, e.methodsName, e.param); });
+  KivEvent::On<KivEventCheckConditionsEvent>(this, [this](const KivEventCheckConditionsEvent& e) {
+    CheckListen(e.className, e.methodsName, e.param);
+  });
+  // Nothing publishes it; it changes no guide state.
+  KivEvent::On<KivEventGuideListener>(this, [] {});
+}
+
+void KivUIGuideMgr::OnDestroy() {
+  KivEvent::Off(this);
+}
+
+// ---- Flags.
+
+bool KivUIGuideMgr::GuideHasFinish(int once) {
+  return GuideFlagSet(KivUserData::Instance()->Get(KivUserData::Guide), once);
+}
+
+bool KivUIGuideMgr::GuideHasFinish(const std::string& gid) {
+  const KivJsonGuideMeta* row = KivJsonGuide::GetDic().Find(gid);
+  return row != nullptr && GuideHasFinish(row->once);
+}
+
+void KivUIGuideMgr::FinishGuide(int once) {
+  if (once < 0) return;
+  KivUserData* record = KivUserData::Instance();
+  record->Save(KivUserData::Guide, GuideSetFlag(record->Get(KivUserData::Guide), once));
+}
+
+std::string KivUIGuideMgr::RunningId() {
+  const KivUIGuideMgr* manager = Instance();
+  return manager == nullptr || manager->isFinishGuide ? "" : manager->task.id;
+}
+
+// ---- Starting.
+
+void KivUIGuideMgr::Run(const std::string& id, std::function<void()> callback, bool force) {
+  if (S().closeGuide) return;
+  const KivJsonGuideMeta* row = KivJsonGuide::GetDic().Find(id);
+  if (row == nullptr) return Hux::Error("没有找到引导：" + id);
+  if (!force && GuideHasFinish(row->once)) {
+    Hux::Error("只能运行一次的引导：" + id);
+    if (id == kBagGuide && KivMergeMapData::Instance()->BagIsFull()) Run(kFullBagGuide, {}, false);
+    return;
+  }
+  if (!force && !GuideConditionHolds(row->condition, [](const std::string& field) {
+        return KivUserData::Instance()->Get(field);
+      }))
+    return Hux::Error("引导条件不满足" + id);
+  Hux::Log("尝试执行引导：" + id);
+  KivUIGuideMgr* manager = Instance();
+  if (manager == nullptr || !manager->isFinishGuide) return;
+  manager->Accept(*row, std::move(callback), force);
+}
+
+void KivUIGuideMgr::Accept(const KivJsonGuideMeta& row, std::function<void()> callback, bool force) {
+  Hux::Log("执行引导：" + row.id);
+  isFinishGuide = false;
+  task = row;
+  steps = row.data;
+  if (steps.empty()) {
+    Hux::Error("工作表名与id不一致：" + row.id);
+    isFinishGuide = true;
+    return;
+  }
+  FinishGuide(row.once);
+  KivTDLog::Event("play_guide", "id:" + row.id);
+  Start(GuideRoutine(row.id, std::move(callback), force));
+}
+
+Routine KivUIGuideMgr::GuideRoutine(std::string id, std::function<void()> callback, bool force) {
+  KivTDLog::PushEvent("guide", id);
+  Start(StepsRoutine(id, force));
+  co_await Until([&] { return isFinishGuide; });
+  if (callback) callback();
+  CheckPopGuideList();
+}
+
+Routine KivUIGuideMgr::StepsRoutine(std::string id, bool force) {
+  const std::vector<GuideDataItem> list = steps;
+  for (std::size_t index = 0; index < list.size(); ++index) {
+    Hux::Log(fmt::format("引导步骤：{},index：{}", id, index));
+    S().curTask[id] = static_cast<int>(index);
+    ProcessStep(list[index]);
+    co_await Until([&] { return isNowGuideFinish; });
+    isNowGuideFinish = false;
+  }
+  Hux::Log("引导结束：" + id);
+  S().curTask.erase(id);
+  const std::string next = task.nextId;
+  isFinishGuide = true;
+  if (next.empty()) {
+    KivEventGuideFinish{id};
+  } else {
+    Run(next, {}, force);
+  }
+}
+
+void KivUIGuideMgr::ProcessStep(const GuideDataItem& step) {
+  KivGuideCommands::Run(S().dicType, step.cmdFunc);
+  if (step.skip) {
+    isNowGuideFinish = true;
+    return;
+  }
+  // An absent and an empty key list are the same: no keys.
+  bool waits = !step.listenEvent.empty() || !step.listenEventList.empty();
+  if (waits) {
+    if (!step.listenEvent.empty()) {
+      dic_listen.try_emplace(step.listenEvent, false);
+    } else {
+      for (const std::string& key : step.listenEventList) dic_listen.try_emplace(key, false);
+    }
+    isNowGuideFinish = false;
+  }
+  if (!step.msgData.txt.empty()) {
+    KivDialogOpenGuide{step}.OpenWarringDialog();
+    waits = false;
+  }
+  if (!step.highLight.empty()) {
+    if (guide) {
+      guide->Init(step);
+    } else {
+      isNowGuideFinish = true;
+    }
+    return;
+  }
+  if (waits) return;
+  isNowGuideFinish = true;
+}
+
+// ---- Listening.
+
+void KivUIGuideMgr::CheckListen(const std::string& className, const std::string& method,
+                                const std::string& param) {
+  if (dic_listen.empty() || className.empty() || method.empty()) return;
+  if (auto exact = dic_listen.find(className + "|" + method + "|" + param); exact != dic_listen.end())
+    exact->second = true;
+  for (const auto& [key, seen] : dic_listen) {
+    const std::vector<std::string> parts = GuideSplit(key);
+    if (parts[0] == method) {
+      // A numeric test, true only at the moment of this event.
+      if (parts.size() < 3) return;
+      const std::optional<int> number = ParseInt(parts[2]);
+      if (!number || !GuideCompare(KivGameTools::IntParse(param), parts[1], *number)) return;
+    } else if (!seen) {
+      return;
+    }
+  }
+  dic_listen.clear();
+  isNowGuideFinish = true;
+}
+
+// ---- Ending.
+
+void KivUIGuideMgr::ForcedExitGuide() {
+  isNowGuideFinish = true;
+  KivEventOnForcedExitGuide{};
+  if (guide) guide->GetNode()->SetActive(false);
+}
+
+bool KivUIGuideMgr::Target(const std::string& name) const {
+  return guide && guide->target && guide->target->name == name;
 }
 
 }  // namespace KivFramework

@@ -1,23 +1,111 @@
-// The tutorial manager: starts guides of the guide table and follows their steps. Other screens start a
-// guide by its id and rely on a refused start having no effect.
+// The tutorial manager: one component of the main scene. It starts guides of the guide table by id, runs
+// their steps one after another, keeps the listen table that waiting steps fill and that the listen and
+// condition events tick off, sets the once flags in the player record, runs the steps' commands, and drives
+// the spotlight, the speech dialog and the guide finger. Other screens start guides at moments of their own
+// and publish the listen events that steps wait for; a refused start has no effect.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
+#include "game/data/KivJsonGuide.h"
+#include "game/guide/KivGuideCommands.h"
 #include "game/lib/Singleton.h"
 
 namespace KivFramework {
 
+class KivGuide;
+class KivTileData;
+
 class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
  public:
-  // Starts the guide of that id unless another runs or its conditions refuse it; a refusal is logged.
-  static void Run(const std::string& id, std::function<void()> callback = {}, bool force = false);
-  // Kept for the board's opening; there are no pop-up guides to check.
-  static void CheckPopGuideList() {}
+  static constexpr float kUnset = 9999;  // emptyPos.x while the empty cell is not known
 
-  int guideId = 0;  // the one element id that may be dragged while a guide runs; 0 for any
+  // Starts the guide of that id unless the tutorial is switched off, the id is unknown, a once-only guide has
+  // started before or its condition fails (all unless `force`), or another guide runs. A refusal is logged.
+  static void Run(const std::string& id, std::function<void()> callback = {}, bool force = false);
+  // Whether the once flag of that guide is set; false for an unknown id.
+  static bool GuideHasFinish(const std::string& gid);
+  // The guide whose steps run now, or "".
+  static std::string RunningId();
+  // No pop-up guides are kept; called at the end of every guide and when the board opens.
+  static void CheckPopGuideList() {}
+  void AddToPopGuideList(const std::string& id) { popGuideList.push_back(id); }
+
+  // Ends the running step at once, removes every speech box and hides the spotlight without its close.
+  void ForcedExitGuide();
+  void GuideID() { guideId = 0; }
+  // Whether dragging is restricted to another element than this one.
+  bool CompareID(int id) const { return guideId != 0 && guideId != id; }
+  // Whether the spotlight points at a node of that name.
+  bool Target(const std::string& name) const;
+
+  // ---- Commands (class key "UINewGuide").
+  static void fingerMove(const std::string& data);
+  static void fingerClick(const std::string& data);
+  static void FindTile();
+  static void FindBubble();
+  static void fingerMoveOver();
+  static void plot(const std::string& storyId);
+  static void Toboard();
+  static void ExitToBoard();
+  static void CloseShow();
+  static void CloseGuide();
+  static void CloseShadow();
+  static void LockTileClick();
+  static void LockTileDrag();
+  static void UnLockTile();
+  static void Lock(const std::string& tenths);
+  static void CloseAllDialog();
+
+  bool isFinishGuide = true;  // idle
+  KivJsonGuideMeta task;      // the running guide's row
+  std::vector<GuideDataItem> steps;
+  bool isNowGuideFinish = false;           // the running step has ended
+  std::map<std::string, bool> dic_listen;  // listen key -> seen
+  int guideId = 0;  // the one element id that may be dragged while a hint shows; 0 for any
+  Vec3 emptyPos{kUnset, kUnset, kUnset};  // world position of the board's empty cell for the empty-cell hint
+  Ref<KivGuide> guide;                    // the spotlight
+  Ref<Node> finger;                       // the finger of the hints
+  Ref<Node> canvas;                       // the tutorial's canvas
+  std::vector<std::string> popGuideList;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  struct Statics {
+    std::map<std::string, int> curTask;  // guide id -> the step it is on
+    bool closeGuide = false;             // when set, every start is refused
+    KivGuideCommands::Table dicType;
+    Ref<Node> finger;
+    Ref<Node> canvas;
+  };
+  static Statics& S() { return *statics_; }
+
+  void Accept(const KivJsonGuideMeta& row, std::function<void()> callback, bool force);
+  Routine GuideRoutine(std::string id, std::function<void()> callback, bool force);
+  Routine StepsRoutine(std::string id, bool force);
+  void ProcessStep(const GuideDataItem& step);
+  void CheckListen(const std::string& className, const std::string& method, const std::string& param);
+  static void FinishGuide(int once);
+  static bool GuideHasFinish(int once);
+
+  // The finger hints.
+  void ShowFinger();
+  void HideFinger();
+  void MoveFinger(Vec3 from, Vec3 to, float factor = 1);
+  void BagHint();
+  void EmptyCellHint(const std::string& id);
+  void TapHint(KivTileData* tile, bool blocker);
+
+  static inline ProcessLocal<Statics> statics_;
 };
 
 }  // namespace KivFramework

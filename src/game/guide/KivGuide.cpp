@@ -1,0 +1,158 @@
+#include "game/guide/KivGuide.h"
+
+#include <algorithm>
+
+#include "game/common/Hux.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/guide/KivUIGuideMgr.h"
+#include "game/lib/ui/KivEventPermeate.h"
+
+namespace KivFramework {
+
+REGISTER_COMPONENT(KivGuide);
+
+namespace {
+
+constexpr float kQuarterTurn = 90;
+
+}  // namespace
+
+Image* KivGuide::Overlay() const {
+  return GetComponent<Image>();
+}
+
+KivEventPermeate* KivGuide::Permeate() const {
+  return GetComponent<KivEventPermeate>();
+}
+
+void KivGuide::SetOverlayColor(Color color) {
+  if (Image* overlay = Overlay()) overlay->color = color;
+}
+
+Canvas* KivGuide::TutorialCanvas() const {
+  return canvas ? canvas.Get() : Canvas::RootOf(GetNode());
+}
+
+Vec2 KivGuide::ToCanvas(Vec2 screen) const {
+  const Canvas* root = TutorialCanvas();
+  return root != nullptr ? Canvas::ScreenToLocal(root->GetNode(), screen) : screen;
+}
+
+void KivGuide::SetRadius(float radius) {
+  Image* overlay = Overlay();
+  if (overlay == nullptr) return;
+  // The overlay's own copy: the template's material may be shared.
+  if (overlay->material == nullptr || overlay->material.use_count() > 1)
+    overlay->material =
+        overlay->material ? overlay->material->Copy() : std::make_shared<Material>(Shader::Spotlight);
+  overlay->material->SetFloat(Material::kRadius, radius);
+}
+
+void KivGuide::Init(const GuideDataItem& step) {
+  IsMandatory = true;
+  GetNode()->SetActive(true);
+  if (arrow) arrow->SetActive(false);
+  highLight = step.highLight.empty() ? KivGuideHighLight{} : step.highLight.front();
+  Node* found = Scenes::Find("/" + highLight.path);
+  target = found;
+  if (found == nullptr) {
+    Hux::Error("路径没找到:" + highLight.path);
+    CloseSelf();
+    return;
+  }
+  isShadow = true;
+  pos_target = found->WorldPosition();
+  if (arrow && highLight.arrow.size() >= 3) {
+    arrow->SetActive(true);
+    arrow->SetWorldPosition(pos_target + Vec3(highLight.arrow[0], highLight.arrow[1], 0));
+    arrow->SetLocalEuler({0, 0, static_cast<float>(highLight.arrow[2]) * kQuarterTurn});
+  }
+  if (finger) {
+    const bool show = highLight.finger.size() >= 2;
+    finger->SetActive(show);
+    if (show) {
+      finger->SetWorldPosition(pos_target);
+      if (auto* animator = finger->GetComponent<Animator>()) animator->SetTrigger("click");
+    }
+  }
+  if (highLight.clickNext != 0) {
+    if (KivEventPermeate* permeate = Permeate()) permeate->Init(found, Bind([this] { CloseSelf(); }));
+  } else {
+    IsMandatory = false;
+  }
+  // The target's rectangle on screen, in the canvas's units.
+  const Rect box = Canvas::ScreenRect(found);
+  const std::array<Vec2, 4> screenCorners{Vec2(box.x, box.y), Vec2(box.x, box.y + box.height),
+                                          Vec2(box.x + box.width, box.y + box.height),
+                                          Vec2(box.x + box.width, box.y)};
+  for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = ToCanvas(screenCorners[i]);
+  diameter = 0.5f * glm::distance(corners[0], corners[2]);
+  const Vec2 center = ToCanvas(Vec2(box.x + box.width / 2, box.y + box.height / 2));
+  Image* overlay = Overlay();
+  SetRadius(current);
+  if (overlay != nullptr) overlay->material->SetVector(Material::kCenter, Vec4(center, 0, 0));
+  SetOverlayColor(color_shadow);
+  // The hole opens as wide as the screen and closes in on the target.
+  float widest = 0;
+  if (const Canvas* root = TutorialCanvas()) {
+    const Rect area = root->GetNode()->LocalRect();
+    for (const Vec2 corner :
+         {Vec2(area.x, area.y), Vec2(area.x, area.y + area.height), Vec2(area.x + area.width, area.y),
+          Vec2(area.x + area.width, area.y + area.height)})
+      widest = std::max(widest, glm::distance(center, corner));
+  }
+  current = std::max(current, widest);
+  SetRadius(current);
+}
+
+void KivGuide::Init(Node* object) {
+  if (object == nullptr) return CloseSelf();
+  GetNode()->SetActive(true);
+  IsMandatory = true;
+  isShadow = false;
+  if (arrow) arrow->SetActive(false);
+  target = object;
+  SetOverlayColor(color_unshadow);
+  if (KivEventPermeate* permeate = Permeate()) permeate->Init(object, nullptr);
+}
+
+void KivGuide::OptionalInit() {
+  GetNode()->SetActive(true);
+  IsMandatory = false;
+  isShadow = false;
+  if (arrow) arrow->SetActive(false);
+  SetOverlayColor(color_unshadow);
+}
+
+void KivGuide::CloseSelf() {
+  KivEventCheckListenEvent{"KivGuide", "CloseSelf", "0"};
+  if (KivUIGuideMgr* manager = KivUIGuideMgr::Instance()) manager->isNowGuideFinish = true;
+  Hux::Log("======NowGuideFinish    closeSelf");
+  GetNode()->SetActive(false);
+  if (arrow) arrow->SetActive(false);
+}
+
+void KivGuide::OptionalCloseSelf() {
+  if (IsMandatory) return;
+  GetNode()->SetActive(false);
+  if (arrow) arrow->SetActive(false);
+  if (finger) finger->SetActive(false);
+}
+
+void KivGuide::OnFrame() {
+  if (!isShadow) return;
+  value = SmoothDamp(current, diameter, yVelocity, kSmoothTime, Time::Delta());
+  if (Approximately(value, current)) return;
+  current = value;
+  SetRadius(value);
+}
+
+void KivGuide::Describe(Fields& fields) {
+  fields.Optional("canvas", canvas);
+  fields.Optional("arrow", arrow);
+  fields.Optional("finger", finger);
+  fields.Method("OptionalCloseSelf", [this] { OptionalCloseSelf(); });
+  fields.Method("CloseSelf", [this] { CloseSelf(); });
+}
+
+}  // namespace KivFramework
