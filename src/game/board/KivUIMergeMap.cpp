@@ -13,6 +13,7 @@
 #include "game/data/KivJsonMergeTile.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/guide/KivGuideCommands.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
@@ -25,6 +26,10 @@
 namespace KivFramework {
 
 REGISTER_COMPONENT(KivUIMergeMap);
+REGISTER_GUIDE_COMMAND("KivUIMergeMap", KivUIMergeMap, MoveSelectTileToTop);
+REGISTER_GUIDE_COMMAND("KivUIMergeMap", KivUIMergeMap, MoveTileToTop);
+REGISTER_GUIDE_COMMAND("KivUIMergeMap", KivUIMergeMap, MoveSelectTileToDef);
+REGISTER_GUIDE_COMMAND("KivUIMergeMap", KivUIMergeMap, AddTileToBoard);
 
 namespace {
 
@@ -275,6 +280,10 @@ void KivUIMergeMap::CreatToMap(KivUIMergeTile* view, bool /*def*/) {
 }
 
 // ---- Selection.
+
+void KivUIMergeMap::SelectTile(KivTileView* view) {
+  if (auto* tile = dynamic_cast<KivUIMergeTile*>(view)) SetSelectImgPos(tile);
+}
 
 void KivUIMergeMap::SetSelectImgPos(KivUIMergeTile* view) {
   if (view == nullptr || !view->tdata) return;

@@ -153,6 +153,13 @@ class KivUIMergeMap : public KivBoardScreen {
   // ---- The unlimited-heart tap timer.
   float UnheartWaitTime() const override { return unheartWaitTime; }
   void RestWaitTIme() override { unheartWaitTime = 0; }
+  // The tutorial's hints: the tile locks, the selection and the bag button.
+  void LockTiles(std::optional<bool> unlockClick, std::optional<bool> unlockDrag) override {
+    UnlockTileClick = unlockClick.value_or(UnlockTileClick);
+    UnlockTileDrag = unlockDrag.value_or(UnlockTileDrag);
+  }
+  void SelectTile(KivTileView* view) override;
+  Node* BagButton() const override { return btn_bag.Get(); }
 
   // ---- Drops (KivUIMergeMapDrop.cpp).
   void MoveCheck(KivUIMergeTile* view);

@@ -4,6 +4,7 @@
 #include "game/common/KivGameTools.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/guide/KivGuideCommands.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/sound/Sound.h"
@@ -13,6 +14,8 @@
 namespace KivFramework {
 
 REGISTER_COMPONENT(KivUIMergeTop);
+REGISTER_GUIDE_COMMAND("KivUIMergeTop", KivUIMergeTop, BubbleFree);
+REGISTER_GUIDE_COMMAND("KivUIMergeTop", KivUIMergeTop, SpeedUpFree);
 
 namespace {
 
