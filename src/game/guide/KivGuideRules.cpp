@@ -43,7 +43,7 @@ bool GuideFlagSet(std::string_view flags, int once) {
 
 std::string GuideSetFlag(std::string flags, int once) {
   if (once < 0) return flags;
-  if (flags.empty()) flags = "0";
+  if (flags.empty()) flags.push_back('0');
   const auto index = static_cast<std::size_t>(once);
   if (index < flags.size()) {
     flags[index] = '1';
