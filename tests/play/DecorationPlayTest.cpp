@@ -53,4 +53,17 @@ TEST_F(DecorationPlayTest, StylesSurviveARestart) {
   EXPECT_TRUE(IsVisible("point/btn_icon"));  // the sofa's marker is back
 }
 
+// The fireside's gift costs nothing: its bubble says so, and buying it twice over during the fish flight pays
+// and records it once.
+TEST_F(DecorationPlayTest, AFreeTaskSaysSoAndIsBoughtOnce) {
+  Play("store fishP 3 \n store workdataP A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6");
+  Play(kSignIn);
+  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
+  EXPECT_NE(Ask("nodes").find("\"text\":\"Free\""), std::string::npos);
+  EXPECT_FALSE(IsVisible("point/btn_icon/bubble"));  // under the buy bubble
+  Play("tap buy_btn_get \n wait 0.3 \n tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n wait 3");
+  EXPECT_EQ(Ask("record fish"), "3");
+  EXPECT_EQ(Ask("record workdata"), "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6");
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ void KivUIAbTaskPoint::Describe(Fields& fields) {
   fields.Optional("icon", icon);
   fields.Optional("red", red);
   fields.Optional("text", text);
+  fields.Optional("bubble", bubble);
 }
 
 void KivUIAbTaskPoint::Init(int taskId, bool into, int area) {
@@ -105,6 +106,10 @@ void KivUIAbTaskPoint::ShowExpense(int fish) {
     }
   }
   if (red) red->SetActive(fish >= expense);
+}
+
+void KivUIAbTaskPoint::ShowCost(bool shown) const {
+  if (bubble) bubble->SetActive(shown);
 }
 
 void KivUIAbTaskPoint::Anim() {

@@ -19,6 +19,7 @@ class KivUIAbTaskPoint : public Component {
   Ref<Node> icon;      // the task's icon
   Ref<Node> red;       // the fish cover the cost
   Ref<Node> text;      // fish against cost
+  Ref<Node> bubble;    // the cost bubble
 
   int rwid = 0;
   Vec3 target{0};
@@ -33,6 +34,8 @@ class KivUIAbTaskPoint : public Component {
   void AddFunc();
   void Open();
   void ShowExpense(int fish);
+  // Shows or hides the cost bubble.
+  void ShowCost(bool shown) const;
   void Anim();
 
   void Describe(Fields& fields) override;

@@ -101,7 +101,12 @@ bool KivUIDecorate::ActiveBuy() const {
 
 void KivUIDecorate::ActiveBuy(bool shown) {
   if (decorate_buy) decorate_buy->SetActive(shown);
-  if (Node* bubble = GetNode()->Find(kFirstMarkerBubble)) bubble->SetActive(!shown);
+  // The cost bubble of the task's own marker would stand under the buy bubble.
+  for (Node* child : GetNode()->Children()) {
+    if (const KivUIAbTaskPoint* marker = child->GetComponent<KivUIAbTaskPoint>()) {
+      marker->ShowCost(!shown || marker->rwid != rwId);
+    }
+  }
   if (shown) conIdx_ = 0;
   SetLock();
 }

@@ -16,11 +16,10 @@ class KivUIDecorate : public SceneSingleton<KivUIDecorate> {
   static constexpr int kMarkerShow = 1;
   static constexpr int kMarkerHide = -1;
   static constexpr int kMarkerDestroy = 0;
-  static constexpr int kFlyingFish = 5;           // icons that fly to the bubble when a task is bought
-  static constexpr float kPanelGap = 72;          // canvas units between a task's point and its panel
-  static constexpr char kMarkerName[] = "point";  // every task marker; the first one's cost bubble hides
-  static constexpr char kFirstMarkerBubble[] = "point/icon/bubble";  // under the buy bubble
-  static constexpr char kFreeKey[] = "decorate.free";                // the cost shown for a free task
+  static constexpr int kFlyingFish = 5;                // icons that fly to the bubble when a task is bought
+  static constexpr float kPanelGap = 72;               // canvas units between a task's point and its panel
+  static constexpr char kMarkerName[] = "point";       // every task marker
+  static constexpr char kFreeKey[] = "decorate.free";  // the cost shown for a free task
 
   // Where a panel goes beside a task's point so that it stays on the screen: below it, or above when it
   // would leave the bottom, and pushed in from a side edge. Values in canvas units round the centre.
