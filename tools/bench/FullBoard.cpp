@@ -1,5 +1,6 @@
-// A full, busy board at 1920 by 1080: a drawn frame against the drawing floor of the same run, and its draw
-// calls. The scripted player stores the board, opens it, lets it settle and draws 120 frames.
+// A full, busy board with seven orders at 1920 by 1080: a drawn frame against the drawing floor of the same
+// run, and its draw calls. The scripted player stores the board, opens it at level 12 (seven orders), lets it
+// settle and draws 120 frames.
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -33,7 +34,7 @@ void FullBoard(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path script = folder / "board.drive";
   std::ofstream(script)
-      << "store gp_openId P\nstore plot 1\nstore levP 8\nstore heartP 80\n"
+      << "store gp_openId P\nstore plot 1\nstore levP 12\nstore heartP 80\n"
       << "store guideP 11111111111111111111111111111111\n"
       << "store board_save_timeP 1767268800\nstore boardP " << kBoard << "\n"
       << "until btn_login\ntap btn_login\nuntil btn_toBoard\nwait 2\ntap btn_toBoard\nwait 4\n"
