@@ -1,6 +1,7 @@
 #include "game/board/KivUIMergeTop.h"
 
 #include "game/board/KivMergeMapData.h"
+#include "game/board/KivUIMergeTile.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
@@ -24,6 +25,11 @@ constexpr char kShortOfDiamonds[] = "unDiamond";
 
 KivMergeMapData& Board() {
   return *KivMergeMapData::Instance();
+}
+
+// The board screen's view of the tile; null for a tile shown without one.
+KivUIMergeTile* ViewOf(const KivTileData* tile) {
+  return tile != nullptr ? dynamic_cast<KivUIMergeTile*>(tile->tile.Get()) : nullptr;
 }
 
 // Countdowns in the bar read "4:05", "1:02:05".
@@ -228,11 +234,6 @@ void KivUIMergeTop::ShowUndoSeal() {
 
 // ---- Buttons.
 
-void KivUIMergeTop::RefreshView() const {
-  KivTileData* tile = tiledata.Get();
-  if (tile != nullptr && tile->tile) tile->tile->ResetData(tile);
-}
-
 void KivUIMergeTop::SaveBoard() {
   Board().SaveBoardData();
 }
@@ -309,8 +310,6 @@ void KivUIMergeTop::UndoSale(KivButtonEvent) {
 
 void KivUIMergeTop::SpeedUpDone(bool free) {
   if (free) IsSpeedUpFree = false;
-  RefreshView();
-  SaveBoard();
   ShBtnSpeedUp();
   if (KivUIGuideMgr* guide = KivUIGuideMgr::Instance()) guide->guideId = 0;
   Listen("SpeedUp");
@@ -321,18 +320,22 @@ void KivUIMergeTop::SpeedUp(KivButtonEvent) {
   KivTileData* tile = tiledata.Get();
   if (tile == nullptr || meta == nullptr) return;
   const bool free = IsSpeedUpFree && meta->mergeList == 0;
-  if (free) {
-    tile->SpeedUp();
-    return SpeedUpDone(true);
-  }
+  // The view pays, refreshes its countdown and saves; a tile without one does the same here.
+  if (KivUIMergeTile* view = ViewOf(tile))
+    return view->SpeedUp(Bind([this, free] { SpeedUpDone(free); }), free);
+  const auto apply = [this, free](KivTileData* sped) {
+    sped->SpeedUp();
+    SaveBoard();
+    SpeedUpDone(free);
+  };
+  if (free) return apply(tile);
   const int price = tile->GetSpeedUpPrice();
   if (price <= 0) return;
-  KivUserLogic::Instance()->Buy(0, price, "speedup", 1, Bind([this, tile = Ref<KivTileData>(tile)](int code) {
+  KivUserLogic::Instance()->Buy(0, price, "speed_up", 1,
+                                Bind([tile = Ref<KivTileData>(tile), apply](int code) {
                                   if (code == KivUserLogic::kShortOfDiamonds)
                                     return Board().OpenShop(kShortOfDiamonds);
-                                  if (code != KivUserLogic::kBought || !tile) return;
-                                  tile->SpeedUp();
-                                  SpeedUpDone(false);
+                                  if (code == KivUserLogic::kBought && tile) apply(tile.Get());
                                 }));
 }
 
@@ -340,11 +343,13 @@ void KivUIMergeTop::Unlock(KivButtonEvent) {
   KivTileData* tile = tiledata.Get();
   if (tile == nullptr || meta == nullptr || tile->state != State::Seal) return;
   if (!KivUserLogic::Instance()->Sub("diamond", meta->unlockPrice)) return Board().OpenShop(kShortOfDiamonds);
-  tile->state = State::Normal;
-  if (tile->tile) tile->tile->RemoveSeal();
-  RefreshView();
-  KivEventAddNewTile{tile->id, false};
-  KivTDLog::Event(fmt::format("add_grayweb_element_{}", tile->id));
+  if (KivUIMergeTile* view = ViewOf(tile)) {
+    view->UnSeal();
+  } else {
+    tile->state = State::Normal;
+    KivEventAddNewTile{tile->id, false};
+    KivTDLog::Event(fmt::format("add_grayweb_element_{}", tile->id));
+  }
   Show(tile);
   SaveBoard();
 }
@@ -364,23 +369,30 @@ void KivUIMergeTop::UnlockBubble(KivButtonEvent) {
     } else if (!KivUserLogic::Instance()->Sub("diamond", meta->bubblePrice)) {
       return Board().OpenShop(kShortOfDiamonds);
     }
-    KivEventSound{Sound::kBubblePopped};
-    tile->state = State::Normal;
-    tile->remaining_tm_auto = 0;
-    if (tile->tile) tile->tile->UnBubble();
-    Board().RemoveLvBubble(meta->mergeLv);
-    tile->ChangeTile(tile->id);  // indexes it again as a Normal tile, tells the orders and saves
+    if (KivUIMergeTile* view = ViewOf(tile)) {
+      view->UnlockBubble();
+    } else {
+      KivEventSound{Sound::kBubblePopped};
+      tile->state = State::Normal;
+      Board().RemoveLvBubble(meta->mergeLv);
+      tile->ChangeTile(tile->id);  // indexes it again as a Normal tile, tells the orders and saves
+    }
     return done(tile);
   }
   if (!tile->IsBoxCounting()) return;
+  // Paid like a speed-up; once paid the chest is done at once, and the one-chest rule lets go of it.
+  const auto open = [tile = Ref<KivTileData>(tile), done] {
+    if (!tile) return;
+    tile->SpeedUpBox();
+    done(tile.Get());
+  };
+  if (KivUIMergeTile* view = ViewOf(tile)) return view->SpeedUp(Bind(open), false);
   const int price = tile->GetSpeedUpPrice();
   if (price <= 0) return;
-  KivUserLogic::Instance()->Buy(0, price, "openbox", 1, Bind([tile = Ref<KivTileData>(tile), done](int code) {
+  KivUserLogic::Instance()->Buy(0, price, "openbox", 1, Bind([open](int code) {
                                   if (code == KivUserLogic::kShortOfDiamonds)
                                     return Board().OpenShop(kShortOfDiamonds);
-                                  if (code != KivUserLogic::kBought || !tile) return;
-                                  tile->SpeedUpBox();  // done: the one-chest flag goes with it
-                                  done(tile.Get());
+                                  if (code == KivUserLogic::kBought) open();
                                 }));
 }
 

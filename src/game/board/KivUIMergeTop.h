@@ -71,7 +71,6 @@ class KivUIMergeTop : public SceneSingleton<KivUIMergeTop> {
   // The price text of a speed-up or of opening the running chest at once.
   std::string SpeedUpPriceText() const;
   void SpeedUpDone(bool free);
-  void RefreshView() const;
 };
 
 }  // namespace KivFramework
