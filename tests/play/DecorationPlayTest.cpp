@@ -66,4 +66,19 @@ TEST_F(DecorationPlayTest, AFreeTaskSaysSoAndIsBoughtOnce) {
   EXPECT_EQ(Ask("record workdata"), "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6");
 }
 
+// A room whose layout has no group for the first task: its marker still sells it, and confirming the style
+// completes the purchase although no object changes.
+TEST_F(DecorationPlayTest, ATaskWithoutAGroupStillCompletes) {
+  WriteAsset(
+      "map/room_1.json",
+      R"({"datas":[],"apos":[{"pos":[-1.7,1.0,-4.5],"point":{"cp":[-5.32,4.1,2.3],"cr":[20.0,152.0,0.0],"ra":3,"minrx":15.0,"maxrx":25.0,"minry":140.0,"maxry":164.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[2.4,1.0,-4.2],"point":{"cp":[-3.61,4.87,0.17],"cr":[25.0,126.0,0.0],"ra":3,"minrx":20.0,"maxrx":30.0,"minry":114.0,"maxry":138.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[2.8,1.0,3.5],"point":{"cp":[-4.2,4.15,5.51],"cr":[21.0,106.0,0.0],"ra":3,"minrx":16.0,"maxrx":26.0,"minry":94.0,"maxry":118.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[2.3,1.0,-0.5],"point":{"cp":[-4.84,4.1,2.39],"cr":[20.0,112.0,0.0],"ra":3,"minrx":15.0,"maxrx":25.0,"minry":100.0,"maxry":124.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[-1.7,1.0,2.6],"point":{"cp":[-8.41,4.45,5.31],"cr":[28.0,112.0,0.0],"ra":3,"minrx":23.0,"maxrx":33.0,"minry":100.0,"maxry":124.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[],"point":{"cp":[-14.96,10.31,10.48],"cr":[27.0,125.0,0.0],"ra":3,"minrx":22.0,"maxrx":32.0,"minry":115.0,"maxry":135.0,"cs":false,"mins":35.0,"maxs":35.0}}],"prefab":[],"path":[{"p0":[-11.59,8.39,7.62,-8.21,6.27,4.76],"p1":[-10.99,8.65,6.87,-7.02,6.8,3.26],"p2":[-11.2,8.4,8.74,-7.43,6.29,7.0],"p3":[-11.42,8.39,7.65,-7.88,6.27,4.81],"p4":[-12.67,8.51,8.67,-10.38,6.51,6.86]}]})");
+  Play(kSignIn);
+  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
+  Play("tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n wait 2");
+  EXPECT_FALSE(IsVisible("btn_yes"));
+  EXPECT_EQ(Ask("record fish"), "30");
+  EXPECT_EQ(Ask("record workdata"), "A|z8|3:27:1|1_1");
+  EXPECT_TRUE(IsVisible("btn_back"));
+}
+
 }  // namespace
