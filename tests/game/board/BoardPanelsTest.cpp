@@ -14,6 +14,7 @@
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivUIMSG.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/sdks/KivSdkIns.h"
 #include "support/EngineTest.h"
@@ -42,6 +43,8 @@ class BoardPanelsTest : public EngineTest {
     bar = Make(R"({"name": "bar", "include": "board/merge_top"})", canvas)->GetComponent<KivUIMergeTop>();
     Frames();
     board->SetShop(this, [this](const std::string& reason) { shops.push_back(reason); });
+    KivUIMSG::SetTipsHost(
+        this, [this](const std::string& msg, const KivUIMSG::Args&, int) { tips.push_back(msg); });
     KivEvent::On<KivEventCheckListenEvent>(this, [this](const KivEventCheckListenEvent& e) {
       heard.push_back(e.className + "|" + e.methodsName);
     });
@@ -105,6 +108,7 @@ class BoardPanelsTest : public EngineTest {
   Node* canvas = nullptr;
   KivUIMergeTop* bar = nullptr;
   std::vector<std::string> shops;
+  std::vector<std::string> tips;
   std::vector<std::string> heard;
 };
 
@@ -289,6 +293,7 @@ TEST_F(BoardPanelsTest, SealsBubblesAndChestsOpenForTheirPrice) {
   Select(0, 4);
   Click(bar->btn_open, "btn");
   EXPECT_EQ(board->Get(0, 4)->remaining_tm, 0);
+  EXPECT_EQ(tips, std::vector<std::string>{"hasBoxInCD"});
 
   // Opened at once, the chest is done and the next one may start.
   Select(0, 3);
@@ -399,6 +404,7 @@ TEST_F(BoardPanelsTest, AChestKeepsItsTimeInTheBagAndOnlyOneCountsWhenItReturns)
   Click(bag->layout->Child(0), "image");
   EXPECT_EQ(board->bagList.size(), 1u);
   EXPECT_EQ(board->Get(0, 0)->id, 1101);
+  EXPECT_EQ(tips, std::vector<std::string>{"full_board"});
 }
 
 TEST_F(BoardPanelsTest, TheChainMarksWhatItShowsUnlessOnlyLooking) {
