@@ -36,10 +36,13 @@ class VirtualDisplay {
     if (name == ":") throw std::runtime_error("Xvfb did not start");
     setenv("DISPLAY", name.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    // Else, with no session bus, the bus library tries to start one for the display.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
   ~VirtualDisplay() {
     unsetenv("DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
   }

@@ -85,7 +85,9 @@ TEST_F(WindowTest, RealInputLandsInTheRightPlaceAfterAResize) {
   if (server.number.empty() || std::system("command -v xdotool > /dev/null") != 0) {
     GTEST_SKIP() << "needs Xvfb and xdotool";
   }
-  const ScopedVariable display("DISPLAY", ":" + server.number), driver("SDL_VIDEODRIVER", "x11");
+  // Without a session bus, the bus library would try to start one for the display.
+  const ScopedVariable display("DISPLAY", ":" + server.number), driver("SDL_VIDEODRIVER", "x11"),
+      bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   const Node* canvas = Make(R"({"Canvas": {}, "children": [
     {"name": "target", "pos": [480, 270], "size": [16, 16], "Image": {"color": "#FF0000"}}]})");
   Window window("Test window");
