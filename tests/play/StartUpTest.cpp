@@ -133,7 +133,7 @@ TEST_F(StartUpTest, TipsComeAtMostOneEachHalfSecond) {
 // The curtain closes, the view changes, it opens, and 1.5 s later the tutorial hears which view is up.
 TEST_F(StartUpTest, TheViewsSwitchBehindTheCurtain) {
   std::vector<std::string> heard;
-  Play("store gp_openId P");
+  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
   SignIn();
   KivFramework::KivEvent::On<KivFramework::KivEventCheckListenEvent>(
       this, [&heard](const KivFramework::KivEventCheckListenEvent& e) {

@@ -111,6 +111,8 @@ void KivGuide::Init(Node* object) {
   IsMandatory = true;
   isShadow = false;
   if (arrow) arrow->SetActive(false);
+  // The spotlight's own finger belongs to a spotlight; the hints bring their own.
+  if (finger) finger->SetActive(false);
   target = object;
   SetOverlayColor(color_unshadow);
   if (KivEventPermeate* permeate = Permeate()) permeate->Init(object, nullptr);
@@ -121,6 +123,7 @@ void KivGuide::OptionalInit() {
   IsMandatory = false;
   isShadow = false;
   if (arrow) arrow->SetActive(false);
+  if (finger) finger->SetActive(false);
   SetOverlayColor(color_unshadow);
 }
 

@@ -25,8 +25,15 @@ KivBoardScreen* Board() {
   return KivMergeMapData::Instance()->Screen();
 }
 
+KivTileView* ItemOf(const KivTileData* tile) {
+  if (tile == nullptr) return nullptr;
+  if (tile->tile) return tile->tile.Get();
+  return KivMergeMapData::Instance()->GetItem(tile->col, tile->row);
+}
+
 Node* ViewOf(const KivTileData* tile) {
-  return tile != nullptr && tile->tile ? tile->tile->GetNode() : nullptr;
+  KivTileView* view = ItemOf(tile);
+  return view != nullptr ? view->GetNode() : nullptr;
 }
 
 std::vector<KivTileData*> TilesOf(int id) {
@@ -139,7 +146,7 @@ void KivUIGuideMgr::BagHint() {
     return HideFinger();
   }
   KivBoardScreen* board = Board();
-  if (board != nullptr) board->SelectTile(tile->tile.Get());
+  if (board != nullptr) board->SelectTile(ItemOf(tile));
   if (guide) guide->Init(view);
   LockTileClick();
   Node* bag = board != nullptr ? board->BagButton() : nullptr;
