@@ -39,6 +39,7 @@ void KivUIGuide::OnShowed() {
   }
   if (head) {
     KivResource::LoadResurce(kHeadBase + msg.p, Bind([this](const KivLoadedAsset& asset) {
+                               if (!head) return;
                                head->sprite = asset.sprite;
                                head->SetNativeSize();
                              }));
