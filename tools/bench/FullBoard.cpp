@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr double kTimesTheFloor = 2;
 constexpr int kMostCalls = 15;
+constexpr double kLeastTimesRealTime = 200;
+constexpr int kUndrawnSeconds = 600;  // of the game's clock
 
 // Every cell taken: producers, chains at several levels, seals, crates, bubbles, a chest counting down.
 constexpr const char* kBoard =
@@ -28,9 +31,10 @@ std::filesystem::path Beside(const char* program) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
 }
 
-void FullBoard(benchmark::State& state) {
+// Opens the full board in the scripted player, runs `then` there and answers with the last answer line.
+std::string PlayOnTheBoard(const std::string& name, const std::string& then) {
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / fmt::format("driftwood-bench-board-{}", getpid());
+      std::filesystem::temp_directory_path() / fmt::format("driftwood-bench-{}-{}", name, getpid());
   std::filesystem::create_directories(folder);
   const std::filesystem::path script = folder / "board.drive";
   std::ofstream(script)
@@ -38,27 +42,32 @@ void FullBoard(benchmark::State& state) {
       << "store guideP 11111111111111111111111111111111\n"
       << "store board_save_timeP 1767268800\nstore boardP " << kBoard << "\n"
       << "until btn_login\ntap btn_login\nuntil btn_toBoard\nwait 2\ntap btn_toBoard\nwait 4\n"
-      << "tap cell:2,2\nwait 1\ndraw 120\n";
+      << "tap cell:2,2\nwait 1\n"
+      << then;
+  const std::string command =
+      fmt::format("'{}' --size 1920x1080 --data '{}' '{}' 2>/dev/null", Beside("driftwood-drive").string(),
+                  (folder / "data").string(), script.string());
+  FILE* answers = popen(command.c_str(), "r");
+  if (answers == nullptr) throw std::runtime_error("cannot start the scripted player");
+  std::string last;
+  char line[4096];
+  while (std::fgets(line, sizeof line, answers) != nullptr) last = line;
+  pclose(answers);
+  std::filesystem::remove_all(folder);
+  if (!last.starts_with("ok")) throw std::runtime_error("the board did not play: " + last);
+  return last;
+}
+
+void FullBoard(benchmark::State& state) {
   double ms = 0;
   double calls = 0;
   for (auto _ : state) {
-    const std::string command =
-        fmt::format("'{}' --size 1920x1080 --data '{}' '{}' 2>/dev/null", Beside("driftwood-drive").string(),
-                    (folder / "data").string(), script.string());
-    FILE* answers = popen(command.c_str(), "r");
-    if (answers == nullptr) throw std::runtime_error("cannot start the scripted player");
-    std::string last;
-    char line[4096];
-    while (std::fgets(line, sizeof line, answers) != nullptr) last = line;
-    pclose(answers);
-    if (!last.starts_with("ok {")) throw std::runtime_error("the board was not drawn: " + last);
+    const std::string last = PlayOnTheBoard("board", "draw 120\n");
     const engine::Json figures = engine::Json::Parse(last.substr(3));
     ms = figures["ms"].Or(0.0);
     calls = figures["calls"].Or(0.0);
     state.SetIterationTime(ms / 1000);
-    std::filesystem::remove_all(folder / "data");
   }
-  std::filesystem::remove_all(folder);
   bench::Note("Full board", ms, "ms");
   if (const auto floor = bench::Noted(bench::kDrawingFloor)) {
     bench::AtMost("  full board against the floor", ms / *floor, kTimesTheFloor, "times");
@@ -67,5 +76,22 @@ void FullBoard(benchmark::State& state) {
 }
 
 BENCHMARK(FullBoard)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same board played without drawing: ten minutes of the game's clock against the wall clock. The set-up
+// before the wait is timed on its own and taken off.
+void FullBoardUndrawn(benchmark::State& state) {
+  double times = 0;
+  for (auto _ : state) {
+    const double setUp = bench::Milliseconds([] { PlayOnTheBoard("setup", "stats\n"); });
+    const double whole = bench::Milliseconds(
+        [] { PlayOnTheBoard("undrawn", fmt::format("wait {}\nstats\n", kUndrawnSeconds)); });
+    const double waited = std::max(whole - setUp, 1.0);
+    times = kUndrawnSeconds * 1000.0 / waited;
+    state.SetIterationTime(waited / 1000);
+  }
+  bench::AtLeast("Full board without drawing, times real time", times, kLeastTimesRealTime, "times");
+}
+
+BENCHMARK(FullBoardUndrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

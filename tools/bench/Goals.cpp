@@ -13,6 +13,7 @@ struct Figure {
   double value = 0;
   std::optional<double> goal;
   std::string unit;
+  bool atLeast = false;  // the goal is a floor, not a ceiling
 };
 
 // The library calls benchmarks with no context of ours, and the figures outlive every Runtime.
@@ -32,6 +33,10 @@ void AtMost(const std::string& name, double figure, double goal, const std::stri
   Record({name, figure, goal, unit});
 }
 
+void AtLeast(const std::string& name, double figure, double goal, const std::string& unit) {
+  Record({name, figure, goal, unit, true});
+}
+
 void Note(const std::string& name, double figure, const std::string& unit) {
   Record({name, figure, std::nullopt, unit});
 }
@@ -47,8 +52,9 @@ bool PrintGoals() {
   for (const Figure& figure : Figures()) {
     fmt::print("{:<48} {:>9.2f} {:<6}", figure.name, figure.value, figure.unit);
     if (figure.goal) {
-      const bool met = figure.value <= *figure.goal;
-      fmt::print(" goal: at most {:<6g} {}", *figure.goal, met ? "met" : "MISSED");
+      const bool met = figure.atLeast ? figure.value >= *figure.goal : figure.value <= *figure.goal;
+      fmt::print(" goal: at {} {:<6g} {}", figure.atLeast ? "least" : "most", *figure.goal,
+                 met ? "met" : "MISSED");
       allMet = allMet && met;
     }
     fmt::print("\n");

@@ -19,6 +19,7 @@ inline constexpr char kDrawingFloor[] = "Drawing floor: one raw call";
 
 // Each notes a figure for the table that ends the run; a later one of the same name replaces it.
 void AtMost(const std::string& name, double figure, double goal, const std::string& unit = "");
+void AtLeast(const std::string& name, double figure, double goal, const std::string& unit = "");
 void Note(const std::string& name, double figure, const std::string& unit = "");
 // A figure noted earlier in this run.
 std::optional<double> Noted(const std::string& name);
