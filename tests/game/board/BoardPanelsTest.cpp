@@ -442,14 +442,15 @@ TEST_F(BoardPanelsTest, TheChainMarksWhatItShowsUnlessOnlyLooking) {
 
   // The source cell opens the pail's own chain, only looking, in place of this one.
   const std::string slot0 = record->Get("workdata");
+  const Ref<KivUIMergeList> shown = chain;
   Click(layout->Child(0), "Image");
   Wait(0.5f);
   auto* pails = Top<KivUIMergeList>();
   ASSERT_NE(pails, nullptr);
-  EXPECT_NE(pails, chain);
+  EXPECT_NE(pails, shown.Get());
   EXPECT_EQ(pails->tileId, 1001);
   EXPECT_TRUE(pails->unSave);
-  EXPECT_TRUE(chain->IsClosed());
+  EXPECT_TRUE(shown == nullptr || shown->IsClosed());  // gone once its close animation ends
   // The pails are their own source; without one the rows end after the 4th cell.
   std::vector<int> pailArrows;
   for (int i = 0; i < 7; ++i)
