@@ -8,8 +8,16 @@ namespace KivFramework {
 
 namespace {
 
-// The tables name its sprites like "flags/US" and "avatars/1".
-constexpr char kProfileAtlas[] = "art";
+// The tables give the pictures by their asset path, such as "art/flags/US"; they come from the atlas of the
+// folder "art", by their names within it.
+constexpr std::string_view kProfileAtlas = "art";
+
+std::string NameInAtlas(std::string_view path) {
+  if (path.starts_with(kProfileAtlas) && path.size() > kProfileAtlas.size() &&
+      path[kProfileAtlas.size()] == '/')
+    path.remove_prefix(kProfileAtlas.size() + 1);
+  return std::string(path);
+}
 
 }  // namespace
 
@@ -22,7 +30,7 @@ void KivGameTools::SetCidIcon(Node* node, std::string_view info) {
 void KivGameTools::LoadCountryHead(Node* node, const std::string& spriteName) {
   auto* image = Find<Image>(node, "");
   if (image == nullptr) return;
-  KivResource::LoadResurce(kProfileAtlas, spriteName, KivResourceType::Atlas,
+  KivResource::LoadResurce(std::string(kProfileAtlas), NameInAtlas(spriteName), KivResourceType::Atlas,
                            image->Bind([image](const KivLoadedAsset& asset) {
                              if (asset.sprite) image->sprite = asset.sprite;
                            }));

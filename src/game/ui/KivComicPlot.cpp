@@ -1,0 +1,64 @@
+#include "game/ui/KivComicPlot.h"
+
+#include "game/common/Hux.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/lib/resouce/KivResource.h"
+#include "game/lib/ui/KivUIManger.h"
+#include "game/lib/ui/KivUITools.h"
+
+namespace KivFramework {
+
+REGISTER_COMPONENT(KivComicPlot);
+
+void KivComicPlot::Describe(Fields& fields) {
+  fields.Required("amin", amin);
+  fields.Required("btn_skip", btn_skip);
+  fields.Method("OnAnimEnd", [this] { OnAnimEnd(); });
+  fields.Method("PlaySound", [this] { PlaySound(); });
+}
+
+void KivComicPlot::OnCreate() {
+  KivUITools::SetButton<KivButton>(btn_skip, "", [this](KivButtonEvent) { Skip(); });
+}
+
+void KivComicPlot::OnStart() {
+  amin->SetTrigger("play");
+  Start(Loading());
+  const KivUIManger* ui = KivUIManger::Instance();
+  const float fit = ui != nullptr && ui->FitScale() > 0 ? ui->FitScale() : 1;
+  GetNode()->SetLocalScale(Vec3(1 / fit, 1 / fit, 1));
+}
+
+Routine KivComicPlot::Loading() {
+  async = Scenes::LoadAsync(kMainScene);
+  async->allowActivation = false;
+  while (!async->isDone) {
+    if (async->failed) {
+      Hux::Error("the main scene did not load");
+      co_return;
+    }
+    if (async->progress < SceneLoad::kReady) {
+      progressValue = async->progress;
+    } else {
+      progressValue = 1;
+      btn_skip->SetActive(true);
+    }
+    co_await NextFrame();
+  }
+}
+
+void KivComicPlot::Skip() {
+  if (!async || async->allowActivation) return;
+  async->allowActivation = true;
+  KivResource::ClearResource();
+}
+
+void KivComicPlot::OnAnimEnd() {
+  if (progressValue >= SceneLoad::kReady) Skip();
+}
+
+void KivComicPlot::PlaySound() {
+  KivEventSound{kPanelSound};
+}
+
+}  // namespace KivFramework
