@@ -173,11 +173,17 @@ TEST_F(LocalServerTest, KeepsPaymentsOnceAndReports) {
     EXPECT_EQ(Send("order/payed", R"({"orderId":"o1","sku":"piggy"})")["code"], Json(0));
   EXPECT_EQ(Send("order/payed", R"({"sku":"piggy"})")["code"], Json(int(Code::Malformed)));
   EXPECT_EQ(Call("user/lop", {{"oper", "guide:g12000|\xff"}})["code"], Json(0));
-  EXPECT_EQ(Call("user/qa", {{"text", "My kettle is gone"}})["code"], Json(0));
+  EXPECT_EQ(Call("user/qa", {{"text", "My kettle is gone"}, {"type", "bug"}})["code"], Json(0));
   server.reset();
   Sqlite records(Database(), "");
   EXPECT_EQ(records.Run("SELECT * FROM payments").size(), 1u);
   EXPECT_EQ(records.Run("SELECT * FROM reports").size(), 2u);
+  // A support report keeps its text and its category.
+  const auto question = records.Run("SELECT details FROM reports WHERE kind = 'qa'");
+  ASSERT_EQ(question.size(), 1u);
+  const Json details = Json::Parse(question[0][0]);
+  EXPECT_EQ(details["text"].Or(std::string()), "My kettle is gone");
+  EXPECT_EQ(details["type"].Or(std::string()), "bug");
 }
 
 TEST_F(LocalServerTest, TheShareEventAlwaysRunsAndHasItsPictures) {

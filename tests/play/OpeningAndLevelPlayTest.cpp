@@ -1,0 +1,71 @@
+// The opening comic of a first run, and the level-up dialog, as a player meets them by touches.
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr std::string_view kSignIn = R"(
+  until btn_login
+  tap btn_login)";
+
+using OpeningPlayTest = PlayTest;
+
+TEST_F(OpeningPlayTest, TheComicPlaysOnceAndItsSkipButtonLeadsHome) {
+  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play(kSignIn);
+  Play("until p1 10 \n until btn_skip 10");
+  EXPECT_EQ(Ask("stored plot"), "1");
+  EXPECT_EQ(AskJson("stats")["scene"].Or(std::string()), "plot1");
+  Play("wait 4");
+  EXPECT_TRUE(IsVisible("p2"));  // the panels go on while the skip button waits
+  Play("tap btn_skip \n until btn_toBoard 10");
+  EXPECT_EQ(AskJson("stats")["scene"].Or(std::string()), "map");
+
+  Restart(60);
+  Play(kSignIn);
+  Play("until btn_toBoard 10");
+  EXPECT_FALSE(IsVisible("p1"));
+}
+
+TEST_F(OpeningPlayTest, TheComicOpensTheHomeByItselfAtItsEnd) {
+  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play(kSignIn);
+  Play("until p1 10 \n wait 17");
+  EXPECT_TRUE(IsVisible("p5"));
+  Play("until btn_toBoard 5");
+}
+
+class LevelUpPlayTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    Play(
+        "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store levP 1");
+  }
+};
+
+// The first level needs 6: with 10 the bar is full, a press grants the first level's rewards and shows the
+// second level with the 4 left over; that is not enough for another.
+TEST_F(LevelUpPlayTest, AFullBarLevelsUpOnceAndShowsWhatIsLeft) {
+  Play("store expP 10");
+  Play(kSignIn);
+  Play("until btn_toBoard \n wait 3 \n tap lev \n until btn_levelup 3 \n wait 1.5");
+  EXPECT_TRUE(IsVisible("layout_award/awd2"));
+  EXPECT_FALSE(IsVisible("layout_award/awd3"));
+  const std::string queue = Ask("record queue");
+  Play("tap btn_levelup \n wait 2");
+  EXPECT_EQ(Ask("record lev"), "2");
+  EXPECT_EQ(Ask("record exp"), "4");
+  EXPECT_NE(Ask("record queue"), queue);  // the pail went to the board's queue
+  Play("tap btn_levelup \n wait 1");
+  EXPECT_EQ(Ask("record lev"), "2");
+}
+
+TEST_F(LevelUpPlayTest, ABarShortOfFullCannotBePressed) {
+  Play("store expP 3");
+  Play(kSignIn);
+  Play(
+      "until btn_toBoard \n wait 3 \n tap lev \n until btn_levelup 3 \n wait 1 \n tap btn_levelup \n wait 1");
+  EXPECT_EQ(Ask("record lev"), "1");
+  EXPECT_EQ(Ask("record exp"), "3");
+}
+
+}  // namespace
