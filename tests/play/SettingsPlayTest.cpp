@@ -25,6 +25,10 @@ class SettingsPlayTest : public PlayTest {
  protected:
   void SetUp() override {
     Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+  }
+  // Signs in, after the store commands given, and opens the settings.
+  void Open(std::string_view prepare = "") {
+    if (!prepare.empty()) Play(prepare);
     Play(kSignIn);
     Play(kOpenSettings);
   }
@@ -40,6 +44,7 @@ class SettingsPlayTest : public PlayTest {
 };
 
 TEST_F(SettingsPlayTest, NameLookCountryLanguageAndSoundSurviveARestart) {
+  Open();
   EXPECT_TRUE(Shows("Guest"));
   Play("tap btn_music \n wait 0.3 \n tap btn_voice \n wait 0.3");
   Play("tap btn_name \n until btn_confirm 3 \n wait 0.5");
@@ -72,7 +77,17 @@ TEST_F(SettingsPlayTest, NameLookCountryLanguageAndSoundSurviveARestart) {
   EXPECT_TRUE(Shows("DE"));
 }
 
+// A saved country or portrait that the tables lack shows, and is saved as, the first real one.
+TEST_F(SettingsPlayTest, AnUnknownCountryAndPortraitFallBackOnTheFirstOnes) {
+  Open("store nknameP Juno \n store iconP ZZ||99");
+  Play("tap btn_name \n until btn_confirm 3 \n wait 0.5");
+  EXPECT_TRUE(Shows("AR"));
+  Play("tap btn_confirm \n wait 1");
+  EXPECT_EQ(Ask("record icon"), "AR||1");
+}
+
 TEST_F(SettingsPlayTest, AReportIsSentOnceADayAndOnlyCountsWhenTheServerHasIt) {
+  Open();
   Play(kOpenSupport);
   Play("tap inputd \n type Cold soup \n tap btn_yes \n wait 0.5");  // nine characters: too few
   EXPECT_TRUE(Shows("Please tell us a little more."));
@@ -97,6 +112,7 @@ TEST_F(SettingsPlayTest, AReportIsSentOnceADayAndOnlyCountsWhenTheServerHasIt) {
 }
 
 TEST_F(SettingsPlayTest, ARefusedBindingShowsItsCodeAndMessageAndFreesTheDialog) {
+  Open();
   Play("tap btn_login \n until btn_complete 3 \n wait 0.5 \n native hold \n tap btn_complete \n wait 0.3");
   EXPECT_FALSE(IsVisible("dialog_set_login(Clone)/content/btn_close"));  // busy: no way out
   Play("tap btn_complete \n native send KivFramework.sdks.KivSdk_gp,Appret,logined,5,denied \n wait 0.5");
