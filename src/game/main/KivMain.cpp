@@ -215,8 +215,9 @@ void KivMain::OpenGM() {
 }
 
 void KivMain::OrderList() {
-  KivSdkIns::Runf("GetOrderList", "orederlist",
-                  Bind([](int /*code*/, const std::string& text) { Hux::Log("stuck orders:" + text); }));
+  KivSdkIns::Runf("GetOrderList", "orederlist", Bind([](int /*code*/, const std::string& text) {
+                    KivDialogOpenUIStuckOrder(text).OpenPopDialog();
+                  }));
 }
 
 void KivMain::ConversionGold() {

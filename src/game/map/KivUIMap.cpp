@@ -6,6 +6,7 @@
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/main/KivMain.h"
+#include "game/shop/KivShopLogic.h"
 
 namespace KivFramework {
 
@@ -45,8 +46,10 @@ void KivUIMap::InitEvent() {
                                    [this](const KivEventChangeIcon& e) { SetIcon(e.btnpath, e.param); });
 }
 
-// The shop rules publish the surprise offer's state from here once they exist.
-void KivUIMap::InitLogic() {}
+// The surprise offer's button shows while its window runs.
+void KivUIMap::InitLogic() {
+  KivShopLogic::Instance()->GetSurprised();
+}
 
 void KivUIMap::SetIcon(const std::string& path, const IconData& data) {
   Node* button = GetNode()->Find(path);

@@ -7,6 +7,7 @@
 #include "game/data/KivUserLogic.h"
 #include "game/lib/ui/KivFly.h"
 #include "game/lib/ui/KivUITools.h"
+#include "game/shop/KivUINewShop.h"
 
 namespace KivFramework {
 
@@ -204,6 +205,9 @@ void KivUIAwd::GrantOnce() {
   granted_ = true;
   KivUserLogic::Instance()->Award(KivAwardMap(awdlist.begin(), awdlist.end()), param->why);
   if (param->pendingId != 0) KivAwdPending::Remove(param->pendingId);
+  if (param->why == kShopReason) {
+    if (KivUINewShop* shop = KivUINewShop::Instance()) shop->Refrsh();
+  }
 }
 
 void KivUIAwd::Grant() {

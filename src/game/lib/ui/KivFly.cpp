@@ -7,6 +7,7 @@
 #include "game/lib/resouce/KivResource.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/main/KivMain.h"
+#include "game/shop/KivUINewShop.h"
 #include "game/ui/effect/KivEffectStar.h"
 
 namespace KivFramework {
@@ -92,6 +93,7 @@ Vec3 KivFly::Wherepos(KivTopBarIconType counter) {
 Vec3 KivFly::WhereShopPos(KivTopBarIconType counter) {
   // The open main shop's counters; zero while it has none of that kind.
   Vec3 position{0};
+  if (KivUINewShop* shop = KivUINewShop::Instance()) shop->GetIconPosition(counter, position);
   if (counter != KivTopBarIconType::None) soundId = topbarIconSounds[static_cast<int>(counter)];
   return position;
 }

@@ -9,6 +9,7 @@
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/main/KivMain.h"
+#include "game/shop/KivShopLogic.h"
 
 namespace KivFramework {
 
@@ -171,6 +172,7 @@ void KivTopbar::ShowAdd(int level, bool add) {
     KivDialogOpenShopSur().OpenDialog();
     KivLocalDB::JSave(KivLocalDB::SURPRISE, "1");
   }
+  if (level >= kSurpriseLevel) KivShopLogic::Instance()->GetSurprised();
   const bool shown = level >= kShopLevel;
   if (shown && btn_adddiamond != nullptr && btn_adddiamond->IsActiveSelf()) return;
   Show(btn_adddiamond, shown);
@@ -211,16 +213,16 @@ void KivTopbar::ShowItem(bool show) {
 }
 
 void KivTopbar::OpenGoldShop(KivButtonEvent /*event*/) {
-  KivDialogOpenNewShop(true).OpenDialog();
+  KivShopLogic::OpenShop("", !KivShopLogic::Instance()->NewBie(), nullptr);
 }
 
 void KivTopbar::OpenDiamondShop(KivButtonEvent /*event*/) {
-  KivDialogOpenNewShop(true).OpenDialog();
+  KivShopLogic::OpenShop("", true, nullptr);
 }
 
 void KivTopbar::OpenShop(KivButtonEvent /*event*/) {
   if (KivUserLogic::Instance()->IsInuUnlimitedHeartState()) return;
-  KivDialogOpenNewShop(false).OpenDialog();
+  KivShopLogic::OpenShop("", false, nullptr);
 }
 
 void KivTopbar::OpenLevelUp(KivButtonEvent /*event*/) {

@@ -1,0 +1,97 @@
+// The shop's rules and the state of its offers: which shop a shortage opens, the mini shop's day record and
+// heart packs, the newbie pack, the home-bag day record, the mini shop's blind-box mark and the surprise
+// offer's window.
+//
+// Purchases of the shop's screens are finished here, not in the screens: the store may answer after the
+// screen has closed, and the goods, the reward dialog and the offer's marks must still follow.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/data/KivAwardMap.h"
+
+namespace KivFramework {
+class KivDialog;
+}
+
+class KivShopLogic : public engine::Object {
+ public:
+  // Answers of DBuyHeart.
+  static constexpr int kHeartShort = 0;  // too few diamonds
+  static constexpr int kHeartBought = 2;
+  static constexpr int kSurpriseFirstWindow = 172800;  // seconds
+  static constexpr int kSurpriseLaterWindow = 7200;
+  static constexpr int kSurpriseQuietDays = 14;  // days without a purchase before the offer returns
+
+  // Made on first use, with the day records read then.
+  static KivShopLogic* Instance();
+
+  // Routes a shortage ("ungold", "unHeart", "unDiamond", or none) to the mini shop, the main shop or a tip.
+  static void OpenShop(const std::string& key, bool toGold, KivFramework::KivDialog* parent);
+  // The tutorial hook, published after the mini shop or the decoration task dialog has filled in.
+  static void OpenNext();
+
+  // Day records: a day stamp (Unix seconds), then `counters` counters, joined by ":". One from an earlier UTC
+  // day, or empty, starts again at now with zeros; a short one is padded. Gives the record as stored.
+  static std::string DayRecord(const std::string& stored, int counters, int now);
+  // Whether a Unix time given as text falls on today's UTC date.
+  static bool IsLocalEqualDay(const std::string& time);
+
+  // Mini shop counters, from 1: diamond heart packs, piggy row, gold row, blind-box row.
+  int GetCount(int index);
+  void Refrsh(int index, int value);
+  // Today's heart packs, or -1 at the daily limit.
+  int GetDBuyH();
+  // A pack of 100 hearts for diamonds; func gets kHeartShort or kHeartBought.
+  void DBuyHeart(const std::string& path, const std::function<void(int)>& func);
+  void SetDBuyH() { Refrsh(1, GetCount(1) + 1); }
+  int GetPiggy();
+  void SetBuyPiggy();
+  int GetGBuyH();
+  void SetGBuyH();
+  int GetMangHe() { return GetCount(4); }
+  void SetBuyMangeHe();
+  std::string GetHaveMh();
+  std::string SetHaveMh();
+  void SetPiggyState(int value) { buy_p_count = value; }
+  void SetGoldState(int value) { g_buy_h_count = value; }
+
+  bool NewBie();
+  void SetNewbie();
+  // Home packs bought today, or -1 at the daily limit.
+  int HomeBag();
+  void SetHomeBag();
+
+  // Opens or renews the surprise window and shows its side button.
+  void GetSurprised();
+  int GetSurprisedTime() const;
+  // 1 bought, -1 expired.
+  void SetSurprised(int state);
+
+  // Buys a product for a shop screen. On success `marks` runs, and `rewards` (tiles and unlimited hearts) go
+  // to the reward dialog with `why`, whether or not the screen is still open; then `screen` gets the outcome.
+  // The caller binds `screen` to itself, so only that part is dropped with the screen.
+  static void Purchase(const std::string& product, bool sendNow, std::function<void()> marks,
+                       KivFramework::KivAwardMap rewards, std::string why, std::function<void(bool)> screen);
+  // The marks of an offer whose purchase is delivered late, through the stuck-purchase repair.
+  void MarkDelivered(const std::string& product);
+
+  // The mini shop's record as stored, and its fields.
+  std::string buy_h;
+  std::vector<std::string> buy_heart_list;
+  int d_buy_h_count = 0;
+  int g_buy_h_count = 0;
+  int buy_p_count = 0;
+  std::string mh;
+  bool mhRead = false;
+  std::string newbie = "-1";
+  std::string homebag;
+  std::vector<std::string> homebaglist;
+  int second = 0;  // end of the surprise window, Unix seconds
+
+ private:
+  void Init();
+};

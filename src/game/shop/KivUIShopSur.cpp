@@ -1,0 +1,89 @@
+#include "game/shop/KivUIShopSur.h"
+
+#include "game/common/Hux.h"
+#include "game/common/KivGameCommon.h"
+#include "game/common/KivGameTools.h"
+#include "game/data/KivJsonMergeTile.h"
+#include "game/gameevent/KivEvents.h"
+#include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivUITools.h"
+#include "game/main/KivMain.h"
+#include "game/sdks/KivSdkIns.h"
+#include "game/shop/KivShopLogic.h"
+
+namespace KivFramework {
+
+REGISTER_COMPONENT(KivUIShopSur);
+
+void KivUIShopSur::Describe(Fields& fields) {
+  KivDialog::Describe(fields);
+  fields.Required("btn_pay", btn_pay);
+  fields.Required("cd", cd);
+  fields.Required("layout", layout);
+  fields.Required("discount", discount);
+}
+
+void KivUIShopSur::InitEvent() {
+  KivDialog::InitEvent();
+  KivUITools::SetButton<KivButton>(btn_pay, "", [this](KivButtonEvent e) { Buy(e); });
+}
+
+void KivUIShopSur::OnShowed() {
+  KivDialog::OnShowed();
+  Show();
+}
+
+void KivUIShopSur::Show() {
+  awdlist.clear();
+  KivGameTools::Cd(
+      cd, KivShopLogic::Instance()->GetSurprisedTime(), [] { Refrsh(-1); }, "", true, true, false, true);
+  sdkprice = KivSdkIns::Price(payName);
+  if (sdkprice == nullptr) return;
+  const std::vector<std::string> unheart = Split(KivGameCommon::UNHEART, ":");
+  int n = 0;
+  for (const auto& [key, count] : sdkprice->awd) {
+    int picture = 0;
+    std::string suffix;
+    if (key == unheart[0]) {
+      picture = KivGameTools::IntParse(unheart[1]);
+      suffix = "min";
+    } else if (const KivJsonMergeTileMeta* tile =
+                   KivJsonMergeTile::GetDataFromId(KivGameTools::IntParse(key))) {
+      picture = tile->res_id;
+    } else {
+      Hux::Log("请去元素表中查看一下id: " + key + " 是不是没有，没有的话要在价格表中修改id");
+      continue;
+    }
+    Node* cell = layout->Find(fmt::format("item{0}", n++));
+    if (cell == nullptr) break;
+    cell->SetActive(true);
+    KivUITools::Imgs(picture, cell->Find<Image>("img"), kIconSize);
+    KivGameTools::Text(cell, "num", "x" + KivGameTools::Kmb(count, true) + suffix);
+    KivGameTools::ShowMergeList(cell, key, count);
+    awdlist.emplace_back(key, count);
+  }
+  KivGameTools::Text(discount, "", KivGameTools::Textp("sale", {std::to_string(sdkprice->discout), "%"}));
+  KivGameTools::Text(btn_pay, "num", "$" + fmt::format("{}", sdkprice->price));
+}
+
+void KivUIShopSur::Buy(KivButtonEvent /*event*/) {
+  // The button goes and the offer counts as bought even when the answer comes after the dialog has closed.
+  KivShopLogic::Purchase(
+      payName, false, [] { Refrsh(1); }, awdlist, "surprise", Bind([this](bool success) {
+        if (success) return CloseDialog();
+        KivDialogOpenMSG("pay fail").OpenWarringDialog();
+      }));
+}
+
+void KivUIShopSur::Refrsh(int value) {
+  IconData hidden;
+  hidden.isShow = false;
+  KivEventChangeIcon{"right/btn_surprised", hidden};
+  KivShopLogic::Instance()->SetSurprised(value);
+}
+
+void KivUIShopSur::OnClosed() {
+  if (KivMain* main = KivMain::Instance()) main->ShowAll(true);
+}
+
+}  // namespace KivFramework
