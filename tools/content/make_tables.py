@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the board's tables into assets/data: elements, chains, mystery boxes, the default board, orders,
-levels and bag prices. The numbers live here so that the tables agree with each other; the JSON it writes is
+levels, bag prices, ad placements and named awards. The numbers live here so that the tables agree with each other; the JSON it writes is
 committed, since the game reads it as it stands. Run it again after a change: tools/content/make_tables.py
 """
 
@@ -392,6 +392,37 @@ def bag_prices():
     return [{"id": slot, "price": 20 * slot + 2 * slot * slot} for slot in range(1, 41)]
 
 
+# Rewarded-ad placements: the mini shop's piggy row (also the default), its gold row, and the blind-box row.
+# (id, opening level, event type, award)
+ADS = [
+    (100, 1, "piggy", ""),
+    (101, 1, "gold", "10301:1"),
+    (102, 2, "blindbox", "1:1"),
+]
+
+
+def ads():
+    return [{"id": ad, "openLev": level, "maxCount": 1, "watchCd": 0, "eventType": kind, "award": award}
+            for ad, level, kind, award in ADS]
+
+
+# The seven days of the share event, one award string a day: gold, diamonds, hearts for a while, a heart tile
+# and, on the last day, a mystery parcel.
+SEVEN_SHARE = [
+    "gold:100",
+    "diamond:10",
+    "gold:150,10201:1",
+    "diamond:15",
+    "gold:200,10202:1",
+    "diamond:20,unheart:30",
+    "diamond:50,2:1",
+]
+
+
+def awards():
+    return [{"id": "sevenShare", "data": [{"id": day + 1, "awd": awd} for day, awd in enumerate(SEVEN_SHARE)]}]
+
+
 def write_table(name, rows):
     lines = ",\n".join("  " + json.dumps(row, ensure_ascii=False) for row in rows)
     (DATA / f"{name}.json").write_text('{"datas": [\n' + lines + "\n]}\n", encoding="utf-8")
@@ -411,6 +442,8 @@ def main():
     write_table("level", levels())
     write_table("task", orders())
     write_table("bag_price", bag_prices())
+    write_table("ad", ads())
+    write_table("award", awards())
     (DATA / "board_def.json").write_text(board_text(), encoding="utf-8")
 
 

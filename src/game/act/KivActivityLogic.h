@@ -1,18 +1,51 @@
-// The server's activities: the list of running events and their rules, fetched when the main screen shows.
+// The server's activities: fetches their settings with "activity/get2" at most once in a long cache period,
+// files them by activity code, and lets each activity logic pick up its own entry when the main screen has
+// shown. It also publishes the state of the seven-day-share side button.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <vector>
+
 #include "game/Game.h"
+#include "game/act/KivActLogicBase.h"
 #include "game/lib/Singleton.h"
 
 namespace KivFramework {
 
+// The whole configuration, the JSON text "cfg" of the reply.
+struct ActDatas {
+  std::string week;
+  std::string week_of_year;
+  ActDataPtr chp, permit1, permit2, blindbox, offer, notice, dailym, goback, share;
+};
+void FromJson(const Json& json, ActDatas& data);
+
+using KivActivityMap = std::map<std::string, ActDataPtr>;
+
 class KivActivityLogic : public Singleton<KivActivityLogic> {
  public:
-  // The main screen is up: follow level-ups from now on.
-  void OnMainShowed();
+  static constexpr int kCachePeriod = 1800000;  // seconds a good reply is kept: about 20.8 days
+  static constexpr const char* kSevenShareButton = "left/btn_sevenShare";
 
- private:
-  bool listening_ = false;
+  KivActivityLogic();
+
+  // Answers from the cache, or sends the request and answers from its reply. A failed request never answers.
+  void Activity(std::function<void(const KivActivityMap&)> callback);
+  // Replaces the map; a text that does not read leaves it empty.
+  void DecodeCfg(const std::string& cfg);
+  // Null for an empty or unknown code and for an activity the server did not list.
+  ActDataPtr GetActivity(const std::string& code) const;
+  // The main screen has shown: follow level-ups, then start the logics.
+  void OnMainShowed();
+  void ActivityInit();
+  void ShowSevenShareIcon();
+  void ShowIcon() { ShowSevenShareIcon(); }
+
+  int activity_tm = 0;  // server-adjusted Unix seconds after which the list is fetched again
+  ActDatas actdatas;
+  KivActivityMap dic_activity;
+  std::vector<KivActLogicBase*> actList;
 };
 
 }  // namespace KivFramework

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common/Hux.h"
+#include "game/sdks/KivAds.h"
 #include "game/sdks/KivSdkIns.h"
 #include "game/sdks/KivSdk_gp.h"
 
@@ -36,8 +37,15 @@ void KivSDKCallBack::Message(const std::string& info) {
   if (parts.size() < 3) return;
   const std::string target = parts[0] + "," + parts[1];
   const std::string rest = Join({parts.begin() + 3, parts.end()}, ",");
-  if (target == "KivFramework.sdks.KivSdk_gp,Appret") KivSdk_gp::Appret(parts[2], rest);
-  if (target == "KivFramework.sdks.KivSdkIns,OnShareBack") KivSdkIns::OnShareBack(parts[2], rest);
+  using Answer = void (*)(const std::string&, const std::string&);
+  static const std::map<std::string, Answer> kAnswers = {
+      {"KivFramework.sdks.KivSdk_gp,Appret", &KivSdk_gp::Appret},
+      {"KivFramework.sdks.KivSdkIns,OnShareBack", &KivSdkIns::OnShareBack},
+      {"KivFramework.sdks.KivAds,OnStart", &KivAds::OnStart},
+      {"KivFramework.sdks.KivAds,OnFinish", &KivAds::OnFinish},
+      {"KivFramework.sdks.KivAds,OnError", &KivAds::OnError},
+      {"KivFramework.sdks.KivAds,OnClick", &KivAds::OnClick}};
+  if (const auto answer = kAnswers.find(target); answer != kAnswers.end()) answer->second(parts[2], rest);
 }
 
 void KivSDKCallBack::FromAndroid(const std::string& content) {

@@ -21,6 +21,11 @@ std::string KivHttpRequest::LoggingServer() {
   return BaseAddress("bisvip");
 }
 
+std::string KivHttpRequest::StaticServer() {
+  const std::string address = KivGameConfig::GetString("cdn");
+  return address.empty() ? GameServer() : address;
+}
+
 // The query fields that hold the account id.
 static bool IsSecretField(std::string_view name) {
   return name == "openid" || name == "uname";

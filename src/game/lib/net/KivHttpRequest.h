@@ -24,6 +24,8 @@ class KivHttpRequest {
   // Base addresses without a closing "/": the launch setting "server", else "svip" and "bisvip".
   static std::string GameServer();
   static std::string LoggingServer();
+  // Where pictures such as the share postcards are fetched: the configuration's "cdn", or the game server.
+  static std::string StaticServer();
 
   static inline ProcessLocal<SENDTYPE> SendType;
 };

@@ -1,0 +1,38 @@
+// The seven-day share event, the server activity "share": the days shared (work-data slot 1), the time of the
+// last share (slot 2), whether today's share is done, and whether the event is open and until when. One
+// share counts one day, and a day counts at most one share.
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "game/act/KivActLogicBase.h"
+#include "game/lib/Singleton.h"
+
+namespace KivFramework {
+
+class KivActSevenShareLogic : public KivActLogicBase {
+ public:
+  static constexpr int kDays = 7;
+  static KivActSevenShareLogic* Instance();
+
+  // The clock of the event: the device's, or the wall clock for a game master.
+  static int Now();
+
+  void Init() override;
+  // With an entry, from its level on, before the seventh share and the end, and not shared today.
+  bool IsOpen() const override;
+  // Seconds to the end (negative after it); 0 without an entry.
+  int GetEndTime() const override;
+  // Records today's share; false, changing nothing, when today has one already.
+  bool OnShared();
+
+  bool isTodayShare = false;
+  int shareDays = 0;
+  int endST = 0;
+  SpritePtr shareImg;  // the share picture, once loaded
+
+ private:
+  bool SharedToday() const;
+  bool listening_ = false;
+};
+
+}  // namespace KivFramework
