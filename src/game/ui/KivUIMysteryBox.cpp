@@ -64,6 +64,7 @@ void KivUIMysteryBox::OnShowed() {
   isAllCardsShow = false;
   openIdIdx = param->tileId;
   if (Node* hint = boxN->Find("hint")) hint->SetActive(true);
+  if (Node* num = boxN->Find("num")) num->SetActive(false);
   if (const KivJsonMergeTileMeta* box = KivJsonMergeTile::GetDataFromId(openIdIdx))
     KivUITools::Imgs(box->res_id, icon.Get(), kBoxSize);
 }
@@ -178,6 +179,7 @@ void KivUIMysteryBox::InitCardInfo(Node* node, const KivMysteryCard& card, bool 
 
 void KivUIMysteryBox::InitCareNum() {
   const int left = static_cast<int>(allAwd.size()) - awardIdx;
+  if (Node* num = boxN->Find("num")) num->SetActive(true);
   KivGameTools::Text(boxN.Get(), "num/label", std::to_string(std::max(left, 0)));
   if (left <= 0) {
     if (Node* light = boxN->Find("light")) light->SetActive(false);

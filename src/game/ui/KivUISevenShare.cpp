@@ -109,11 +109,16 @@ void KivUISevenShare::SetAwd(int index, bool shared) {
     bk->sprite = spriteAwdBk[look];
   if (Node* sign = card->Find("signed")) sign->SetActive(shared);
   KivGameTools::Textp(card, "day", "share.day", {std::to_string(index + 1)});
+  for (int k = 0; Node* cell = card->Find("item" + std::to_string(k)); ++k) cell->SetActive(false);
   int k = 0;
   for (const auto& [key, count] : awards) {
-    Node* cell = card->Find("item" + std::to_string(k++));
+    Node* cell = card->Find("item" + std::to_string(k));
     if (cell == nullptr) break;
-    if (KivUIAward* award = cell->GetComponent<KivUIAward>()) award->InitAwd(key, count, kAwardIconSize);
+    cell->SetActive(true);
+    // The first reward fills the card; the others sit small in its corner.
+    if (KivUIAward* award = cell->GetComponent<KivUIAward>())
+      award->InitAwd(key, count, k == 0 ? kAwardIconSize : kCornerIconSize);
+    ++k;
   }
 }
 

@@ -15,7 +15,8 @@ namespace KivFramework {
 
 class KivUISevenShare : public KivDialog {
  public:
-  static constexpr int kAwardIconSize = 140;
+  static constexpr int kAwardIconSize = 120;
+  static constexpr int kCornerIconSize = 60;
   static constexpr int kPictures = 6;  // share pictures jov_1 to jov_6
   static constexpr const char* kAwardList = "sevenShare";
   static constexpr const char* kReason = "seven_share";
