@@ -48,6 +48,7 @@ class KivADManager : public Singleton<KivADManager> {
   void Init();
   // Null for a placement the table lacks.
   const KivJsonAdMeta* GetAd(int id) const;
+  const KivJsonAdMeta* Find(int id) const { return GetAd(id); }
   KivADResult GetAdState(int id);
   // cb gets the verdict at once when it forbids the view, else the outcome once the video has answered. A
   // watched view reaches cb with success once, whatever the native side repeats.
