@@ -81,4 +81,17 @@ TEST_F(DecorationPlayTest, ATaskWithoutAGroupStillCompletes) {
   EXPECT_TRUE(IsVisible("btn_back"));
 }
 
+// Inside an area the home's own buttons are hidden: leaving for the board from the style panel would leave
+// the purchase half done and the top bar empty.
+TEST_F(DecorationPlayTest, TheHomeButtonsWaitOutsideTheArea) {
+  Play(kSignIn);
+  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
+  EXPECT_FALSE(IsVisible("btn_toBoard"));
+  Play("tap buy_btn_get \n until btn_yes 4");
+  EXPECT_FALSE(IsVisible("btn_toBoard"));
+  EXPECT_FALSE(IsVisible("btn_SwitchRoom"));
+  Play("tap btn_yes \n until btn_skip 5 \n tap btn_skip \n wait 3 \n tap btn_back \n until btn_toBoard 5");
+  Play("tap btn_toBoard \n until topbar/lev 5");
+}
+
 }  // namespace
