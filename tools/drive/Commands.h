@@ -22,11 +22,13 @@ CommandTable PlayerCommands();      // wait, until, tap, drag, type, back
 CommandTable DeviceCommands();      // away, store, stored, net, native
 CommandTable InspectionCommands();  // nodes, stats, shot, draw
 CommandTable MonkeyCommands();      // monkey
+CommandTable PlayCommands();        // play
 CommandTable RecordCommands();      // record, expect
 
 inline CommandTable AllCommands() {
   CommandTable all;
-  for (const auto job : {PlayerCommands, DeviceCommands, InspectionCommands, MonkeyCommands, RecordCommands})
+  for (const auto job :
+       {PlayerCommands, DeviceCommands, InspectionCommands, MonkeyCommands, PlayCommands, RecordCommands})
     all.merge(job());
   return all;
 }

@@ -1,0 +1,37 @@
+// The sensible player: from an empty data folder, ten minutes of its play deliver orders, merge, produce and
+// pay for decorations, and reach no dead end that would keep it waiting.
+#include <map>
+
+#include "support/PlayTest.h"
+
+namespace {
+
+// The play answer is "name count name count ...".
+std::map<std::string, int> Tally(const std::string& answer) {
+  std::map<std::string, int> tally;
+  const std::vector<std::string> words = engine::Split(answer, " ");
+  for (std::size_t i = 0; i + 1 < words.size(); i += 2)
+    tally[words[i]] = engine::ParseInt(words[i + 1]).value();
+  return tally;
+}
+
+TEST_F(PlayTest, TenMinutesOfPlayMakeProgress) {
+  std::map<std::string, int> tally = Tally(Ask("play 600"));
+  EXPECT_GE(tally["delivered"], 5);
+  EXPECT_GE(tally["merges"], 20);
+  EXPECT_GE(tally["seals"], 10);
+  EXPECT_GE(tally["produced"], 10);
+  EXPECT_GE(tally["tasks"], 1);
+  EXPECT_LT(tally["waits"], 120);  // five seconds each: most of the time is play
+  EXPECT_EQ(AskJson("stats")["exceptions"], engine::Json(0));
+  EXPECT_LT(std::stoi(Ask("record fish")), 10 + 3 * tally["delivered"]);  // fish went on decorations
+}
+
+TEST_F(PlayTest, PlayGoesOnAfterRandomTouches) {
+  Play("until btn_login \n tap btn_login \n until btn_toBoard \n wait 3 \n tap btn_toBoard \n wait 4");
+  Play("monkey 800");
+  std::map<std::string, int> tally = Tally(Ask("play 60"));
+  EXPECT_GE(tally["merges"] + tally["delivered"] + tally["produced"], 5);
+}
+
+}  // namespace

@@ -1,0 +1,499 @@
+// A sensible player who never pays: it logs in, follows the tutorial, merges, produces, delivers orders,
+// collects rewards and decorates, by touches alone. It decides from what shows on the screen and from the
+// board, order and decoration models, which it only reads; every change goes through a tap or a drag.
+// Every wait is bounded and every action that changed nothing is left alone for a while, so a run ends on
+// time whatever the game does. The answer sums up the run; the log tells each step.
+#include <algorithm>
+#include <map>
+#include <ranges>
+
+#include "drive/Driver.h"
+#include "drive/Targets.h"
+#include "engine/Engine.h"
+#include "game/abbr/decorate/KivDecorateData.h"
+#include "game/board/KivMergeMapData.h"
+#include "game/board/KivUIMergeMap.h"
+#include "game/board/KivUIMergeTile.h"
+#include "game/data/KivJsonMergeTile.h"
+#include "game/data/KivJsonTask.h"
+#include "game/data/KivUserLogic.h"
+#include "game/guide/KivGuide.h"
+#include "game/guide/KivUIGuideMgr.h"
+#include "game/task/KivTaskManager.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+using namespace KivFramework;
+
+constexpr float kIdleSeconds = 5;         // nothing to do: hearts and countdowns come back meanwhile
+constexpr float kSettleSeconds = 0.6f;    // after a merge or a tap, for the tiles to land
+constexpr int kBlockSeconds = 30;         // an action that changed nothing is not tried again for this long
+constexpr int kDecorateRestSeconds = 90;  // after a visit home that bought nothing
+constexpr int kAreaTries = 12;            // steps inside an area before the player gives up and leaves
+constexpr int kDialogTries = 4;           // touches on one dialog before the back key
+constexpr int kGuideTries = 40;           // touches for one guide before it is left to itself
+constexpr int kChainDepth = 12;           // merges looked ahead along a chain
+
+const char* const kDialogLayers[] = {"layerNormal", "layerPop", "layerWarring"};
+// The buttons that end a dialog the player has no business in, the likeliest first.
+const char* const kDialogExits[] = {"btn_levelup", "btn_skip", "btn_ok", "btn_yes", "btn_close", "bgclose"};
+
+struct Tally {
+  int merges = 0;
+  int seals = 0;
+  int produced = 0;
+  int collected = 0;
+  int delivered = 0;
+  int queued = 0;
+  int dialogs = 0;
+  int guideSteps = 0;
+  int waits = 0;
+};
+
+std::string CellKey(const KivTileData& tile) {
+  return fmt::format("{},{}", tile.col, tile.row);
+}
+
+const KivJsonMergeTileMeta* Meta(int id) {
+  return KivJsonMergeTile::GetDic().Find(id);
+}
+
+// Whether merging upwards from `id` reaches `wanted` (itself included).
+bool Leads(int id, int wanted) {
+  for (int depth = 0; id != 0 && depth < kChainDepth; ++depth) {
+    if (id == wanted) return true;
+    const KivJsonMergeTileMeta* meta = Meta(id);
+    id = meta != nullptr ? meta->mergeId : 0;
+  }
+  return false;
+}
+
+class Player {
+ public:
+  Player(Driver& driver, float seconds)
+      : driver_(driver), end_(Time::FrameCount() + std::llround(double{seconds} * Driver::kFramesPerSecond)) {
+    tasksAtStart_ = KivDecorateData::Instance()->GetCompleteCount();
+  }
+
+  std::string Play() {
+    Log::Info(fmt::format("play: {} seconds", (end_ - Time::FrameCount()) / Driver::kFramesPerSecond));
+    while (Left() > 0 && !Platform::QuitRequested()) {
+      const std::int64_t before = Time::FrameCount();
+      Step();
+      if (Time::FrameCount() == before) Rest(1.0f / Driver::kFramesPerSecond);
+      if (Time::FrameCount() == before) break;  // the game has stopped running frames
+    }
+    const std::string summary = fmt::format(
+        "merges {} seals {} produced {} collected {} delivered {} queued {} tasks {} level {} dialogs {} "
+        "guide {} waits {}",
+        tally_.merges, tally_.seals, tally_.produced, tally_.collected, tally_.delivered, tally_.queued,
+        KivDecorateData::Instance()->GetCompleteCount() - tasksAtStart_, Level(), tally_.dialogs,
+        tally_.guideSteps, tally_.waits);
+    Log::Info("play: done: " + summary);
+    return summary;
+  }
+
+ private:
+  Driver& driver_;
+  const std::int64_t end_;
+  Tally tally_;
+  int tasksAtStart_ = 0;
+  std::map<std::string, std::int64_t> blocked_;  // action to the frame it may be tried again
+  std::int64_t decorateAfter_ = 0;               // the frame from which a visit home may be made
+  int areaSteps_ = 0;
+  std::string dialog_;  // the dialog last touched, and how often
+  int dialogTries_ = 0;
+  std::map<std::string, int> guideTries_;
+  std::string idleReason_;
+
+  // ---- Time and touches.
+
+  std::int64_t Left() const { return end_ - Time::FrameCount(); }
+  static int Level() { return KivUserLogic::Instance()->GetLevel(); }
+  static int Hearts() { return KivUserLogic::Instance()->GetInt("heart"); }
+
+  void Rest(float seconds) {
+    const auto frames =
+        std::min<std::int64_t>(std::lround(double{seconds} * Driver::kFramesPerSecond), Left());
+    if (frames > 0) driver_.Frames(static_cast<int>(frames));
+  }
+
+  bool Tap(std::string_view target, const std::string& what) {
+    const std::optional<Vec2> point = FindTarget(target);
+    if (!point) return false;
+    Log::Info(fmt::format("play: tap {} ({})", target, what));
+    driver_.Tap(*point);
+    return true;
+  }
+
+  bool Blocked(const std::string& action) const {
+    const auto found = blocked_.find(action);
+    return found != blocked_.end() && found->second > Time::FrameCount();
+  }
+  void Block(const std::string& action, int seconds = kBlockSeconds) {
+    blocked_[action] = Time::FrameCount() + std::int64_t{seconds} * Driver::kFramesPerSecond;
+    Log::Info(fmt::format("play: {} changed nothing; left alone for {} s", action, seconds));
+  }
+
+  // ---- One decision.
+
+  void Step() {
+    if (Tap("btn_login", "log in")) return Rest(1);
+    if (FollowGuide()) return;
+    if (CloseDialog()) return;
+    if (FindTarget("board/btn_toMap") && KivUIMergeMap::Instance() != nullptr) return PlayBoard();
+    if (FindTarget("btn_back") || FindTarget("decorate_show/btn_yes") || FindTarget("buy_btn_get"))
+      return PlayArea();
+    if (FindTarget("btn_toBoard")) return PlayHome();
+    Rest(0.5f);  // loading, or a camera flight
+  }
+
+  // ---- The tutorial: its speech box, its spotlight; its finger hints restrict the merges (guideId).
+
+  bool FollowGuide() {
+    const std::string running = KivUIGuideMgr::RunningId();
+    KivUIGuideMgr* guides = KivUIGuideMgr::Instance();
+    if (running.empty() || guides == nullptr || guideTries_[running] >= kGuideTries) return false;
+    if (FindTarget("dialog_guide(Clone)")) {
+      ++guideTries_[running];
+      ++tally_.guideSteps;
+      Tap("dialog_guide(Clone)", "guide " + running + ": speech");
+      Rest(0.5f);
+      return true;
+    }
+    const Node* target =
+        guides->guide && guides->guide->GetNode()->IsActive() ? guides->guide->target.Get() : nullptr;
+    if (target == nullptr || !target->IsActive()) return false;
+    for (const VisibleNode& visible : VisibleNodes() | std::views::reverse) {
+      if (visible.node != target) continue;
+      ++guideTries_[running];
+      ++tally_.guideSteps;
+      Log::Info(fmt::format("play: tap {} (guide {}: spotlight)", target->Path(), running));
+      driver_.Tap(visible.point);
+      Rest(0.5f);
+      return true;
+    }
+    return false;
+  }
+
+  // ---- Dialogs: a reward is collected, a story skipped, anything else closed.
+
+  static const Node* TopDialog() {
+    const Node* top = nullptr;
+    for (const VisibleNode& visible : VisibleNodes()) {
+      const Node* parent = visible.node->Parent();
+      if (parent == nullptr || !visible.node->name.ends_with("(Clone)")) continue;
+      if (std::ranges::any_of(kDialogLayers, [&](const char* layer) { return parent->name == layer; }))
+        top = visible.node;
+    }
+    return top;
+  }
+
+  bool CloseDialog() {
+    const Node* dialog = TopDialog();
+    if (dialog == nullptr) {
+      dialog_.clear();
+      return false;
+    }
+    const std::string name = dialog->name;
+    if (name == "dialog_guide(Clone)") return false;
+    dialogTries_ = name == dialog_ ? dialogTries_ + 1 : 0;
+    dialog_ = name;
+    if (dialogTries_ == 0) ++tally_.dialogs;
+    // The decoration's task dialog is how a short purse shows: no visit home for a while.
+    if (name == "dialog_decorate(Clone)") decorateAfter_ = Time::FrameCount() + kDecorateRestSeconds * 60;
+    if (dialogTries_ < kDialogTries) {
+      for (const char* exit : kDialogExits) {
+        if (Tap(name + "/" + exit, "close " + name) || Tap(exit, "close " + name)) return Rest(1), true;
+      }
+      if (dialogTries_ < 2) {  // a reward dialog is collected by a tap anywhere
+        Log::Info("play: tap the middle of " + name);
+        driver_.Tap(Screen::Size() / 2.0f);
+        return Rest(1), true;
+      }
+    }
+    Log::Info("play: back key on " + name);
+    Input::PressBack();
+    driver_.Frames(2);
+    Rest(1);
+    return true;
+  }
+
+  // ---- Home and the decoration.
+
+  void PlayHome() {
+    areaSteps_ = 0;
+    if (Time::FrameCount() >= decorateAfter_ && EnterAffordableArea()) return;
+    Tap("btn_toBoard", "to the board");
+    Rest(2);
+  }
+
+  // The area whose marker shows a cost the fish cover, "have/cost".
+  bool EnterAffordableArea() {
+    for (const VisibleNode& visible : VisibleNodes()) {
+      if (visible.node->name != "text" || visible.node->Parent() == nullptr ||
+          visible.node->Parent()->name != "bubble")
+        continue;
+      const std::vector<std::string> numbers = Split(TextOf(*visible.node), "/");
+      if (numbers.size() != 2) continue;
+      const auto have = ParseInt(numbers[0]);
+      const auto cost = ParseInt(numbers[1]);
+      if (!have || !cost || *have < *cost) continue;
+      const Node* icon = visible.node->Parent()->Parent();
+      const Node* area = icon != nullptr ? icon->Parent() : nullptr;
+      if (area == nullptr) continue;
+      if (Tap(area->name + "/" + icon->name, fmt::format("enter the area, {} of {} fish", *have, *cost))) {
+        Rest(2);
+        return true;
+      }
+    }
+    decorateAfter_ = Time::FrameCount() + kDecorateRestSeconds * 60;
+    Log::Info("play: no area's task is affordable");
+    return false;
+  }
+
+  void PlayArea() {
+    if (++areaSteps_ > kAreaTries || Time::FrameCount() < decorateAfter_) {
+      decorateAfter_ = Time::FrameCount() + kDecorateRestSeconds * 60;
+      Tap("btn_back", "leave the area");
+      return Rest(2);
+    }
+    if (FindTarget("decorate_show/btn_yes")) return PickStyle();
+    if (Tap("buy_btn_get", "buy the task")) return Rest(1);
+    if (Tap("point/btn_icon", "the task marker")) return Rest(1);
+    if (areaSteps_ > 3) {
+      Tap("btn_back", "leave the area");
+      return Rest(2);
+    }
+    Rest(1);  // the camera flies in
+  }
+
+  void PickStyle() {
+    const int style = 1 + static_cast<int>(driver_.Dice()() % 3);
+    Tap(fmt::format("btn_{}", style), "a style");
+    Rest(0.5f);
+    Tap("btn_yes", "keep the style");
+    Rest(2);
+    areaSteps_ = 0;
+    Log::Info(fmt::format("play: task done in style {}; {} done in all", style,
+                          KivDecorateData::Instance()->GetCompleteCount()));
+  }
+
+  // ---- The board.
+
+  void PlayBoard() {
+    KivMergeMapData& board = *KivMergeMapData::Instance();
+    if (Time::FrameCount() >= decorateAfter_ && FindTarget("btn_to_shop/tips")) {
+      Tap("btn_toMap", "home, to decorate");
+      return Rest(2);
+    }
+    if (Deliver()) return;
+    if (!board.MapIsFull() && !Blocked("queue") && FindTarget("queueTile")) {
+      const std::size_t before = board.queueList.size();
+      Tap("queueTile", "a reward from the queue");
+      Rest(1.5f);
+      if (board.queueList.size() < before)
+        ++tally_.queued;
+      else
+        Block("queue");
+      return;
+    }
+    if (Merge(board)) return;
+    if (TapTile(board)) return;
+    if (LevelUp()) return;
+    ++tally_.waits;
+    LogIdle(board);
+    Rest(kIdleSeconds);
+  }
+
+  // The level badge glows while the experience suffices; its dialog takes the level.
+  bool LevelUp() {
+    if (Blocked("level") || !FindTarget("lev/effect_light_ring")) return false;
+    const int level = Level();
+    Tap("topbar/lev", "level up");
+    Rest(1.5f);
+    if (TopDialog() == nullptr && Level() == level) Block("level", 2 * kBlockSeconds);
+    return true;
+  }
+
+  // Why the player waits, each time the reason changes.
+  void LogIdle(const KivMergeMapData& board) {
+    int producers = 0;
+    int charged = 0;
+    for (const KivTileData* tile : Tiles(board)) {
+      if (tile->meta == nullptr || tile->meta->maxCount == 0 || tile->meta->type != KivTileData::kTypeNormal)
+        continue;
+      ++producers;
+      if (tile->clickableNum > 0 && tile->state == State::Normal) ++charged;
+    }
+    std::string needs;
+    for (const auto& [id, count] : Needs()) needs += fmt::format(" {}x{}", count, id);
+    const std::string reason = fmt::format(
+        "{} hearts, {} free cells, {} of {} producers charged, orders need{}", Hearts(),
+        KivMergeMapData::kCols * KivMergeMapData::kRows - board.TileCount(), charged, producers, needs);
+    if (reason != idleReason_) Log::Info("play: waiting: " + reason);
+    idleReason_ = reason;
+  }
+
+  bool Deliver() {
+    for (const int id : KivTaskManager::Instance()->NowTaskIDList()) {
+      const std::string button = fmt::format("order{}/btn_ok", id);
+      if (Blocked(button) || !Tap(button, "deliver")) continue;
+      Rest(1.5f);
+      const auto& open = KivTaskManager::Instance()->NowTaskIDList();
+      if (std::ranges::find(open, id) == open.end()) {
+        ++tally_.delivered;
+        Log::Info(fmt::format("play: order {} delivered", id));
+      } else {
+        Block(button);
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // How many free tiles of each element the open orders need.
+  static std::map<int, int> Needs() {
+    std::map<int, int> needs;
+    for (const int id : KivTaskManager::Instance()->NowTaskIDList()) {
+      const KivJsonTaskMeta* order = KivJsonTask::GetDic().Find(id);
+      if (order == nullptr) continue;
+      for (const auto& [element, count] : order->aim) needs[element] += count;
+    }
+    return needs;
+  }
+
+  static std::vector<KivTileData*> Tiles(const KivMergeMapData& board) {
+    std::vector<KivTileData*> tiles;
+    for (int c = 0; c < KivMergeMapData::kCols; ++c) {
+      for (int r = 0; r < KivMergeMapData::kRows; ++r) {
+        if (KivTileData* tile = board.Get(c, r); tile != nullptr && tile->tile) tiles.push_back(tile);
+      }
+    }
+    return tiles;
+  }
+
+  struct Move {
+    KivTileData* from = nullptr;
+    KivTileData* to = nullptr;
+    int score = 0;
+  };
+
+  // The best merge: one that makes or leads to what an order needs, then one that opens a seal, then the
+  // lowest in its chain. Tiles that an order needs are kept while there are no more than it needs.
+  bool Merge(KivMergeMapData& board) {
+    const std::map<int, int> needs = Needs();
+    const KivUIGuideMgr* guides = KivUIGuideMgr::Instance();
+    const int onlyId = guides != nullptr ? guides->guideId : 0;
+    std::map<int, std::vector<KivTileData*>> free, sealed;
+    for (KivTileData* tile : Tiles(board)) {
+      if (tile->meta == nullptr || tile->meta->mergeId == 0) continue;
+      if (onlyId != 0 && tile->id != onlyId) continue;
+      if (tile->state == State::Normal) free[tile->id].push_back(tile);
+      if (tile->state == State::Seal) sealed[tile->id].push_back(tile);
+    }
+    std::optional<Move> best;
+    const auto consider = [&](KivTileData* from, KivTileData* to, int score) {
+      if (Blocked("merge " + CellKey(*from) + ">" + CellKey(*to))) return;
+      if (!KivMergeMapData::CanMerge(*from, *to)) return;
+      if (!best || score > best->score) best = Move{from, to, score};
+    };
+    for (auto& [id, tiles] : free) {
+      const int needed = needs.contains(id) ? needs.at(id) : 0;
+      const bool leads = std::ranges::any_of(
+          needs, [&](const auto& need) { return need.first != id && Leads(id, need.first); });
+      const int level = tiles.front()->meta->mergeLv;
+      for (KivTileData* to : sealed[id]) consider(tiles.front(), to, 2000 + (leads ? 1000 : 0) - level);
+      if (tiles.size() < 2 || static_cast<int>(tiles.size()) - 2 < needed) continue;
+      consider(tiles[1], tiles[0], (leads ? 3000 : 1000) - level);
+    }
+    if (!best) return false;
+    const bool seal = best->to->state == State::Seal;
+    const std::string action = "merge " + CellKey(*best->from) + ">" + CellKey(*best->to);
+    const int id = best->from->id;
+    const KivCell to{best->to->col, best->to->row};
+    const int before = board.TileCount();
+    Log::Info(fmt::format("play: drag {} ({}{})", action, id, seal ? " onto its seal" : ""));
+    driver_.Drag(RequireTarget(fmt::format("cell:{},{}", best->from->col, best->from->row)),
+                 RequireTarget(fmt::format("cell:{},{}", to.col, to.row)));
+    Rest(kSettleSeconds);
+    const KivTileData* result = board.Get(to);
+    if (result != nullptr && result->id != id && board.TileCount() <= before) {
+      ++tally_.merges;
+      if (seal) ++tally_.seals;
+    } else {
+      Block(action);
+    }
+    return true;
+  }
+
+  // A tap that gives something: a currency tile is collected, a chest opened, a producer asked for a tile
+  // (a heart each). The first tap selects, the second acts.
+  bool TapTile(KivMergeMapData& board) {
+    if (board.MapIsFull()) return false;
+    const std::map<int, int> needs = Needs();
+    KivTileData* best = nullptr;
+    int bestScore = 0;
+    for (KivTileData* tile : Tiles(board)) {
+      if (tile->state != State::Normal || tile->meta == nullptr || Blocked("tap " + CellKey(*tile))) continue;
+      const std::string& type = tile->meta->type;
+      int score = 0;
+      if (type == "gold" || type == "diamond" || type == "heart" || type == "exp" || type == "cd") {
+        score = 300;
+      } else if (type == KivTileData::kTypeBox) {
+        score = tile->IsBoxCanProduct() || tile->remaining_tm == 0 ? 200 : 0;
+      } else if (type == KivTileData::kTypeNormal && tile->meta->maxCount > 0 && tile->clickableNum > 0 &&
+                 Hearts() > 0) {
+        const bool useful = std::ranges::any_of(tile->meta->outputItem, [&](const outputTile& out) {
+          return std::ranges::any_of(needs, [&](const auto& need) { return Leads(out.id, need.first); });
+        });
+        score = useful ? 150 : 100;
+      }
+      if (score > bestScore) {
+        best = tile;
+        bestScore = score;
+      }
+    }
+    if (best == nullptr) return false;
+    const std::string action = "tap " + CellKey(*best);
+    const std::string cell = fmt::format("cell:{},{}", best->col, best->row);
+    const int tiles = board.TileCount();
+    const int charges = best->clickableNum;
+    const int id = best->id;
+    const KivCell where{best->col, best->row};
+    auto* board_screen = KivUIMergeMap::Instance();
+    if (board_screen->SelectedTile() != best->tile.Get()) {
+      Log::Info(fmt::format("play: select {} ({})", cell, id));
+      driver_.Tap(RequireTarget(cell));
+      Rest(0.2f);
+    }
+    Log::Info(fmt::format("play: tap {} ({}, {})", cell, id, bestScore == 300 ? "collect" : "produce"));
+    driver_.Tap(RequireTarget(cell));
+    Rest(kSettleSeconds);
+    const KivTileData* now = board.Get(where);
+    if (now == nullptr || now->id != id) {
+      ++tally_.collected;
+    } else if (board.TileCount() > tiles || now->clickableNum < charges) {
+      ++tally_.produced;
+    } else {
+      Block(action);
+    }
+    return true;
+  }
+};
+
+std::string PlayFor(Driver& driver, Arguments& arguments) {
+  const float seconds = arguments.Seconds();
+  arguments.End();
+  return Player(driver, seconds).Play();
+}
+
+}  // namespace
+
+CommandTable PlayCommands() {
+  return {{"play", {"SECONDS", PlayFor}}};
+}
+
+}  // namespace drive
