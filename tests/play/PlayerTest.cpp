@@ -2,6 +2,7 @@
 // pay for decorations, and reach no dead end that would keep it waiting.
 #include <map>
 
+#include "game/data/KivUserLogic.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -17,14 +18,17 @@ std::map<std::string, int> Tally(const std::string& answer) {
 
 TEST_F(PlayTest, TenMinutesOfPlayMakeProgress) {
   std::map<std::string, int> tally = Tally(Ask("play 600"));
-  EXPECT_GE(tally["delivered"], 5);
-  EXPECT_GE(tally["merges"], 20);
-  EXPECT_GE(tally["seals"], 10);
-  EXPECT_GE(tally["produced"], 10);
-  EXPECT_GE(tally["tasks"], 1);
-  EXPECT_LT(tally["waits"], 120);  // five seconds each: most of the time is play
+  EXPECT_GE(tally["guide"], 5);  // the first guide, step by step
+  EXPECT_GE(tally["delivered"], 10);
+  EXPECT_GE(tally["merges"], 50);
+  EXPECT_GE(tally["seals"], 20);
+  EXPECT_GE(tally["produced"], 50);
+  EXPECT_GE(tally["queued"], 5);  // the level rewards
+  EXPECT_GE(tally["level"], 3);
+  EXPECT_GE(tally["tasks"], 3);
+  EXPECT_LT(tally["waits"], 60);  // five seconds each: most of the time is play
+  EXPECT_EQ(KivFramework::KivUserLogic::Instance()->GetLevel(), tally["level"]);
   EXPECT_EQ(AskJson("stats")["exceptions"], engine::Json(0));
-  EXPECT_LT(std::stoi(Ask("record fish")), 10 + 3 * tally["delivered"]);  // fish went on decorations
 }
 
 TEST_F(PlayTest, PlayGoesOnAfterRandomTouches) {

@@ -34,11 +34,13 @@ constexpr int kDecorateRestSeconds = 90;  // after a visit home that bought noth
 constexpr int kAreaTries = 12;            // steps inside an area before the player gives up and leaves
 constexpr int kDialogTries = 4;           // touches on one dialog before the back key
 constexpr int kGuideTries = 40;           // touches for one guide before it is left to itself
+constexpr int kMarkerSeconds = 3;         // for the home's area markers to show
+constexpr int kSpeechTries = 2;           // taps on one speech box that stays
 constexpr int kChainDepth = 12;           // merges looked ahead along a chain
 
 const char* const kDialogLayers[] = {"layerNormal", "layerPop", "layerWarring"};
 // The buttons that end a dialog the player has no business in, the likeliest first.
-const char* const kDialogExits[] = {"btn_levelup", "btn_skip", "btn_ok", "btn_yes", "btn_close", "bgclose"};
+const char* const kDialogExits[] = {"btn_skip", "btn_ok", "btn_yes", "btn_close", "bgclose"};
 
 struct Tally {
   int merges = 0;
@@ -106,6 +108,7 @@ class Player {
   std::string dialog_;  // the dialog last touched, and how often
   int dialogTries_ = 0;
   std::map<std::string, int> guideTries_;
+  std::map<std::string, int> speechTries_;  // by guide and text
   std::string idleReason_;
 
   // ---- Time and touches.
@@ -156,26 +159,62 @@ class Player {
     const std::string running = KivUIGuideMgr::RunningId();
     KivUIGuideMgr* guides = KivUIGuideMgr::Instance();
     if (running.empty() || guides == nullptr || guideTries_[running] >= kGuideTries) return false;
-    if (FindTarget("dialog_guide(Clone)")) {
-      ++guideTries_[running];
-      ++tally_.guideSteps;
-      Tap("dialog_guide(Clone)", "guide " + running + ": speech");
-      Rest(0.5f);
-      return true;
-    }
     const Node* target =
         guides->guide && guides->guide->GetNode()->IsActive() ? guides->guide->target.Get() : nullptr;
-    if (target == nullptr || !target->IsActive()) return false;
-    for (const VisibleNode& visible : VisibleNodes() | std::views::reverse) {
-      if (visible.node != target) continue;
-      ++guideTries_[running];
-      ++tally_.guideSteps;
-      Log::Info(fmt::format("play: tap {} (guide {}: spotlight)", target->Path(), running));
-      driver_.Tap(visible.point);
-      Rest(0.5f);
-      return true;
+    if (target != nullptr && target->IsActive()) {
+      // A finger that moves a tile asks for a merge of that tile; a spotlight on a tile asks for taps.
+      const KivUIMergeTile* view = target->GetComponent<KivUIMergeTile>();
+      if (view != nullptr && view->tdata && guides->guideId == view->tdata->id && GuideMerge(*view->tdata)) {
+        ++guideTries_[running];
+        ++tally_.guideSteps;
+        return true;
+      }
+      for (const VisibleNode& visible : VisibleNodes() | std::views::reverse) {
+        if (visible.node != target) continue;
+        ++guideTries_[running];
+        ++tally_.guideSteps;
+        Log::Info(fmt::format("play: tap {} (guide {}: spotlight)", target->Path(), running));
+        driver_.Tap(visible.point);
+        Rest(0.5f);
+        return true;
+      }
     }
-    return false;
+    // A speech box closes with a tap, unless it only explains a hint: then the hint is followed instead.
+    const std::string speech = "dialog_guide(Clone)/frame/box/text";
+    const std::optional<Vec2> box = FindTarget(speech);
+    if (!box) return false;
+    std::string text;
+    for (const VisibleNode& visible : VisibleNodes()) {
+      if (visible.node->Path().ends_with(speech)) text = TextOf(*visible.node);
+    }
+    if (speechTries_[running + text]++ >= kSpeechTries) return false;
+    ++guideTries_[running];
+    ++tally_.guideSteps;
+    Log::Info(fmt::format("play: tap the speech of guide {}: \"{}\"", running, text));
+    driver_.Tap(Screen::Size() / 2.0f);
+    Rest(0.5f);
+    return true;
+  }
+
+  // The guide's tile onto the nearest tile it merges with.
+  bool GuideMerge(KivTileData& tile) {
+    KivTileData* best = nullptr;
+    int distance = 0;
+    for (KivTileData* other : Tiles(*KivMergeMapData::Instance())) {
+      if (other == &tile || !KivMergeMapData::CanMerge(tile, *other)) continue;
+      const int d = std::abs(other->col - tile.col) + std::abs(other->row - tile.row);
+      if (best == nullptr || d < distance) {
+        best = other;
+        distance = d;
+      }
+    }
+    if (best == nullptr) return false;
+    Log::Info(fmt::format("play: drag {} onto {} ({}: the guide's finger)", CellKey(tile), CellKey(*best),
+                          tile.id));
+    driver_.Drag(RequireTarget(fmt::format("cell:{},{}", tile.col, tile.row)),
+                 RequireTarget(fmt::format("cell:{},{}", best->col, best->row)));
+    Rest(kSettleSeconds);
+    return true;
   }
 
   // ---- Dialogs: a reward is collected, a story skipped, anything else closed.
@@ -191,6 +230,21 @@ class Player {
     return top;
   }
 
+  // A tap on the topmost visible node of that name inside the dialog.
+  bool TapIn(const Node& dialog, std::string_view name, const std::string& what) {
+    const std::vector<VisibleNode> nodes = VisibleNodes();
+    for (const VisibleNode& visible : nodes | std::views::reverse) {
+      if (visible.node->name != name) continue;
+      for (const Node* up = visible.node->Parent(); up != nullptr; up = up->Parent()) {
+        if (up != &dialog) continue;
+        Log::Info(fmt::format("play: tap {} ({})", visible.node->Path(), what));
+        driver_.Tap(visible.point);
+        return true;
+      }
+    }
+    return false;
+  }
+
   bool CloseDialog() {
     const Node* dialog = TopDialog();
     if (dialog == nullptr) {
@@ -202,11 +256,17 @@ class Player {
     dialogTries_ = name == dialog_ ? dialogTries_ + 1 : 0;
     dialog_ = name;
     if (dialogTries_ == 0) ++tally_.dialogs;
+    // The level-up dialog takes one level a tap while the experience suffices, and stays.
+    if (name == "dialog_level_up(Clone)" && KivUserLogic::Instance()->IsExpFull() &&
+        TapIn(*dialog, "btn_levelup", "take the level")) {
+      dialogTries_ = 0;
+      return Rest(1.5f), true;
+    }
     // The decoration's task dialog is how a short purse shows: no visit home for a while.
     if (name == "dialog_decorate(Clone)") decorateAfter_ = Time::FrameCount() + kDecorateRestSeconds * 60;
     if (dialogTries_ < kDialogTries) {
       for (const char* exit : kDialogExits) {
-        if (Tap(name + "/" + exit, "close " + name) || Tap(exit, "close " + name)) return Rest(1), true;
+        if (TapIn(*dialog, exit, "close " + name)) return Rest(1), true;
       }
       if (dialogTries_ < 2) {  // a reward dialog is collected by a tap anywhere
         Log::Info("play: tap the middle of " + name);
@@ -214,10 +274,10 @@ class Player {
         return Rest(1), true;
       }
     }
-    Log::Info("play: back key on " + name);
-    Input::PressBack();
-    driver_.Frames(2);
-    Rest(1);
+    // The back key is no way out: the game takes two presses as leaving it.
+    if (dialogTries_ == kDialogTries) Log::Warning("play: dead end: " + name + " does not close");
+    ++tally_.waits;
+    Rest(kIdleSeconds);
     return true;
   }
 
@@ -232,6 +292,14 @@ class Player {
 
   // The area whose marker shows a cost the fish cover, "have/cost".
   bool EnterAffordableArea() {
+    for (int second = 0; second < kMarkerSeconds && !FindTarget("icon/bubble/text"); ++second) Rest(1);
+    if (!FindTarget("icon/bubble/text")) {
+      // The markers come back once the room is touched, as a player turns it to look for them.
+      Log::Info("play: no area marker shows; turn the room a little");
+      const Vec2 middle = Screen::Size() / 2.0f;
+      driver_.Drag(middle, middle + Vec2(40, 0));
+      Rest(1);
+    }
     for (const VisibleNode& visible : VisibleNodes()) {
       if (visible.node->name != "text" || visible.node->Parent() == nullptr ||
           visible.node->Parent()->name != "bubble")
@@ -285,7 +353,8 @@ class Player {
 
   void PlayBoard() {
     KivMergeMapData& board = *KivMergeMapData::Instance();
-    if (Time::FrameCount() >= decorateAfter_ && FindTarget("btn_to_shop/tips")) {
+    const bool guided = !KivUIGuideMgr::RunningId().empty();
+    if (!guided && Time::FrameCount() >= decorateAfter_ && FindTarget("btn_to_shop/tips")) {
       Tap("btn_toMap", "home, to decorate");
       return Rest(2);
     }

@@ -79,7 +79,12 @@ void KivMain::OnStart() {
     btn_GM->SetActive(Hux::IsGM());
     KivUITools::SetButton<KivButton>(btn_GM, "", [this](KivButtonEvent) { OpenGM(); });
   }
-  KivEvent::On<KivGameShowHide>(this, [this](const KivGameShowHide& e) { ShowHide(!e.state); });
+  // The home's own buttons go too while the camera is inside an area: from there they would leave the
+  // decoration half done.
+  KivEvent::On<KivGameShowHide>(this, [this](const KivGameShowHide& e) {
+    SetShown(map, !e.state);
+    if (isInMap_) SetShown(game, !e.state);
+  });
   KivPreload::Instance()->Clear();
   KivFly::Init();
   KivPreload::Instance()->Load([](const KivPreload::KivPreloadData&, int, int) {});
@@ -185,10 +190,8 @@ void KivMain::ShowTips(const std::string& msg, const std::vector<std::string>& a
   }
 }
 
-// The home's own buttons go with it: inside an area they would leave the decoration half done.
 void KivMain::ShowHide(bool show) {
   SetShown(map, show);
-  if (isInMap_) SetShown(game, show);
 }
 
 void KivMain::ShowAll(bool show) {
