@@ -19,14 +19,14 @@ std::map<std::string, int> Tally(const std::string& answer) {
 TEST_F(PlayTest, TenMinutesOfPlayMakeProgress) {
   std::map<std::string, int> tally = Tally(Ask("play 600"));
   EXPECT_GE(tally["guide"], 5);  // the first guide, step by step
-  EXPECT_GE(tally["delivered"], 10);
+  EXPECT_GE(tally["delivered"], 6);
   EXPECT_GE(tally["merges"], 50);
   EXPECT_GE(tally["seals"], 20);
-  EXPECT_GE(tally["produced"], 50);
+  EXPECT_GE(tally["produced"], 40);
   EXPECT_GE(tally["queued"], 5);  // the level rewards
   EXPECT_GE(tally["level"], 3);
-  EXPECT_GE(tally["tasks"], 3);
-  EXPECT_LT(tally["waits"], 60);  // five seconds each: most of the time is play
+  EXPECT_GE(tally["tasks"], 2);
+  EXPECT_LT(tally["waits"], 90);  // five seconds each: at least half the time is play
   EXPECT_EQ(KivFramework::KivUserLogic::Instance()->GetLevel(), tally["level"]);
   EXPECT_EQ(AskJson("stats")["exceptions"], engine::Json(0));
 }

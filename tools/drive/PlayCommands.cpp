@@ -35,6 +35,7 @@ constexpr int kAreaTries = 12;            // steps inside an area before the pla
 constexpr int kDialogTries = 4;           // touches on one dialog before the back key
 constexpr int kGuideTries = 40;           // touches for one guide before it is left to itself
 constexpr int kMarkerSeconds = 3;         // for the home's area markers to show
+constexpr int kSpotlightTries = 4;        // taps on one spotlit target that stays
 constexpr int kSpeechTries = 2;           // taps on one speech box that stays
 constexpr int kChainDepth = 12;           // merges looked ahead along a chain
 
@@ -109,6 +110,7 @@ class Player {
   int dialogTries_ = 0;
   std::map<std::string, int> guideTries_;
   std::map<std::string, int> speechTries_;  // by guide and text
+  std::map<std::string, int> spotTries_;    // by guide and target
   std::string idleReason_;
 
   // ---- Time and touches.
@@ -171,6 +173,12 @@ class Player {
       }
       for (const VisibleNode& visible : VisibleNodes() | std::views::reverse) {
         if (visible.node != target) continue;
+        if (spotTries_[running + target->Path()]++ >= kSpotlightTries) {
+          if (spotTries_[running + target->Path()] == kSpotlightTries + 1)
+            Log::Warning(fmt::format("play: dead end? guide {} stays on {} after {} taps", running,
+                                     target->Path(), kSpotlightTries));
+          break;
+        }
         ++guideTries_[running];
         ++tally_.guideSteps;
         Log::Info(fmt::format("play: tap {} (guide {}: spotlight)", target->Path(), running));
@@ -383,7 +391,7 @@ class Player {
     const int level = Level();
     Tap("topbar/lev", "level up");
     Rest(1.5f);
-    if (TopDialog() == nullptr && Level() == level) Block("level", 2 * kBlockSeconds);
+    if (!FindTarget("dialog_level_up(Clone)") && Level() == level) Block("level", 2 * kBlockSeconds);
     return true;
   }
 

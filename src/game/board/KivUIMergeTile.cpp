@@ -531,8 +531,10 @@ void KivUIMergeTile::ShowSpeedCDEffect() {
   if (anim) anim->SetTrigger("speed");
 }
 
+// The guide asks for a merge of two piggy banks: one still in its box or seal cannot take part, and a guide
+// that waits for a merge that cannot be made holds every other tile still.
 void KivUIMergeTile::CheckPigGuide() {
-  KivUIGuideMgr::Run(kPiggyGuide);
+  if (KivMergeMapData::Instance()->GetCount(kPiggyBank) >= 2) KivUIGuideMgr::Run(kPiggyGuide);
 }
 
 // ---- Kept for the debug panel and for effects not in use.

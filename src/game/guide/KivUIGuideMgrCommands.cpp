@@ -123,8 +123,13 @@ void KivUIGuideMgr::fingerMove(const std::string& data) {
   KivTileData* start = nullptr;
   KivTileData* end = nullptr;
   if (mode == "0" && tiles.size() >= 2) {
-    start = tiles[0];
-    end = tiles[1];
+    // Two that can merge when there are: boxed and sealed ones come last.
+    std::vector<KivTileData*> free;
+    std::ranges::copy_if(tiles, std::back_inserter(free),
+                         [](const KivTileData* t) { return t->state == State::Normal; });
+    const std::vector<KivTileData*>& pair = free.size() >= 2 ? free : tiles;
+    start = pair[0];
+    end = pair[1];
   } else if (mode == "1") {
     start = FirstIn(tiles, State::Normal);
     end = FirstIn(tiles, State::Seal);

@@ -112,9 +112,11 @@ void KivTopbar::Refrush(const std::string& name, int value, bool add) {
 }
 
 void KivTopbar::ExpGrown() {
-  // The first level-up is taught where the player is.
+  // The first level-up is taught where the player is, once the badge shows: inside a decoration area the
+  // bar's items are hidden, and a guide pointing at nothing would wait for ever. It comes with the next
+  // experience then.
   const KivUserLogic* logic = KivUserLogic::Instance();
-  if (logic->IsExpFull() && logic->GetLevel() == 1) {
+  if (logic->IsExpFull() && logic->GetLevel() == 1 && objLev && objLev->IsActive()) {
     const KivMain* main = KivMain::Instance();
     KivUIGuideMgr::Run(main == nullptr || main->IsInMap() ? kLevelUpGuideHome : kLevelUpGuideBoard);
   }
