@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the board's tables into assets/data: elements, chains, mystery boxes, the default board, orders,
-levels, bag prices, ad placements and named awards. The numbers live here so that the tables agree with each other; the JSON it writes is
+levels, bag prices, ad placements and named awards; and the stories that the decoration tasks name. The
+numbers live here so that the tables agree with each other; the JSON it writes is
 committed, since the game reads it as it stands. Run it again after a change: tools/content/make_tables.py
 """
 
@@ -423,6 +424,45 @@ def awards():
     return [{"id": "sevenShare", "data": [{"id": day + 1, "awd": awd} for day, awd in enumerate(SEVEN_SHARE)]}]
 
 
+# The stories, by the id that a decoration task names. Each has one guest who talks with Juniper; a line is
+# (speaker, text key number): "J" is Juniper on the left, "G" the guest on the right, "" a narration line.
+# The texts are in assets/text/story.json under story.<id>.<number>.
+JUNIPER_HEAD = 3999  # the speakers' heads; a guest's is 4000 + its order head
+STORIES = {
+    "room1_fire": (1, ["", "J", "G", "J"]),
+    "room1_gift": (2, ["G", "J", "G"]),
+    "room1_desk": (3, ["G", "J", "G"]),
+    "room1_welcome": (4, ["G", "J", "G"]),
+    "room1_tea": (5, ["G", "J", "G"]),
+    "room1_view": (6, ["G", "J", "G"]),
+    "room1_nook": (6, ["", "J", "G"]),
+    "room1_music": (1, ["G", "J", ""]),
+    "room1_feast": (2, ["", "G", "J", "G"]),
+}
+
+
+def stories(names):
+    rows = []
+    for story, (guest, speakers) in STORIES.items():
+        lines = []
+        for number, speaker in enumerate(speakers, 1):
+            key = f"story.{story}.{number}"
+            if key not in names:
+                raise SystemExit(f"{key} has no text in assets/text")
+            # Both portraits stay on a speaker line, the listener's greyed; narration hides them.
+            faces = speaker != ""
+            lines.append({
+                "text": key,
+                "leftName": "story.juniper" if speaker == "J" else "",
+                "rightName": f"guest.{guest}" if speaker == "G" else "",
+                "leftImg": str(JUNIPER_HEAD) if faces else "",
+                "rightImg": str(4000 + guest) if faces else "",
+                "skip": "",
+            })
+        rows.append({"id": story, "data": lines})
+    return rows
+
+
 def write_table(name, rows):
     lines = ",\n".join("  " + json.dumps(row, ensure_ascii=False) for row in rows)
     (DATA / f"{name}.json").write_text('{"datas": [\n' + lines + "\n]}\n", encoding="utf-8")
@@ -444,6 +484,7 @@ def main():
     write_table("bag_price", bag_prices())
     write_table("ad", ads())
     write_table("award", awards())
+    write_table("plot", stories(names))
     (DATA / "board_def.json").write_text(board_text(), encoding="utf-8")
 
 

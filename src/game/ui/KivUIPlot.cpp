@@ -146,8 +146,9 @@ void KivUIPlot2::ShowLine() {
       SetPortrait(right_npc, !isLeft, data.rightImg);
       ColorTo(left_npc, isLeft ? forword : back, kFadeSeconds);
       ColorTo(right_npc, isLeft ? back : forword, kFadeSeconds);
+      // A name that is a language key shows in the player's language; any other shows as it stands.
       KivGameTools::Text(isLeft ? left_name.Get() : right_name.Get(), "name",
-                         isLeft ? data.leftName : data.rightName);
+                         KivGameTools::I18ns(isLeft ? data.leftName : data.rightName));
     }
     isLastLeft = isLeft;
     first_ = false;

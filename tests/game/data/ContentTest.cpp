@@ -1,5 +1,5 @@
 // The shipped tables, followed reference by reference: elements, chains, pictures, prizes, the default board,
-// levels, orders and their texts in every language.
+// levels, orders, the stories that the decoration tasks name, and their texts in every language.
 #include <numeric>
 #include <set>
 
@@ -11,6 +11,7 @@
 #include "game/data/KivJsonMergeTile.h"
 #include "game/data/KivJsonMeta.h"
 #include "game/data/KivJsonMysteryBox.h"
+#include "game/data/KivJsonPlot.h"
 #include "game/data/KivJsonRes.h"
 #include "game/data/KivJsonTask.h"
 #include "game/data/KivUserData.h"
@@ -388,6 +389,41 @@ TEST_F(ContentTest, ElementsChainsAndGuestsHaveTextInEveryLanguage) {
   for (const KivJsonMergeListMeta& chain : KivJsonMergeList::GetDic())
     keys.insert(fmt::format("chain.{}", chain.id));
   for (const KivJsonTaskMeta& order : KivJsonTask::GetDic()) keys.insert(fmt::format("guest.{}", order.head));
+  EXPECT_THAT(Untranslated(keys), ::testing::IsEmpty());
+}
+
+TEST_F(ContentTest, EveryStoryThatATaskNamesHasLinesWithTextsAndPortraits) {
+  const Json rooms = Json::Parse(Assets::ReadText("data/home_design").value())["datas"];
+  std::set<std::string> named, keys;
+  for (const Json& room : rooms.Items()) {
+    for (const Json& task : room["data"].Items()) {
+      if (!task["plot"].Or("").empty()) named.insert(task["plot"].Or(""));
+    }
+  }
+  EXPECT_GE(named.size(), 8U);
+  for (const std::string& id : named) {
+    SCOPED_TRACE(id);
+    const KivJsonPlotMeta* story = KivJsonPlot::GetDic().Find(id);
+    ASSERT_NE(story, nullptr);
+    EXPECT_FALSE(story->data.empty());
+    for (const PlotDataItem& line : story->data) {
+      keys.insert(line.text);
+      EXPECT_TRUE(line.leftName.empty() || line.rightName.empty()) << line.text;
+      for (const std::string* name : {&line.leftName, &line.rightName}) {
+        if (!name->empty()) keys.insert(*name);
+      }
+      const bool speaks = !line.leftName.empty() || !line.rightName.empty();
+      for (const std::string* head : {&line.leftImg, &line.rightImg}) {
+        if (head->empty()) continue;
+        const std::optional<int> id = ParseInt(*head);
+        EXPECT_TRUE(id && *id >= 3999 && KivJsonRes::GetDataFromId(*id)) << line.text << " " << *head;
+      }
+      // The speaker's own portrait shows while the line is spoken.
+      if (speaks) {
+        EXPECT_FALSE((line.leftName.empty() ? line.rightImg : line.leftImg).empty()) << line.text;
+      }
+    }
+  }
   EXPECT_THAT(Untranslated(keys), ::testing::IsEmpty());
 }
 
