@@ -66,6 +66,20 @@ TEST_F(DecorationPlayTest, AFreeTaskSaysSoAndIsBoughtOnce) {
   EXPECT_EQ(Ask("record workdata"), "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6");
 }
 
+// The fireside's last task opened the reception's first before it was bought; once the gift is collected and
+// the story read, the camera flies to the reception and that task's marker shows there.
+TEST_F(DecorationPlayTest, TheNextAreasFirstMarkerShowsAfterTheAreasLastTask) {
+  Play("store fishP 3 \n store workdataP A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6");
+  Play(kSignIn);
+  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
+  Play(
+      "tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n until dialog_awd(Clone) 6 \n wait 1 \n tap "
+      "960,540");
+  Play("wait 2 \n until btn_skip 4 \n tap btn_skip \n until point/btn_icon 6");
+  EXPECT_EQ(Ask("record workdata"), "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6");
+  EXPECT_TRUE(IsVisible("btn_back"));
+}
+
 // A room whose layout has no group for the first task: its marker still sells it, and confirming the style
 // completes the purchase although no object changes.
 TEST_F(DecorationPlayTest, ATaskWithoutAGroupStillCompletes) {

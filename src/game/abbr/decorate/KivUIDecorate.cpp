@@ -291,6 +291,10 @@ void KivUIDecorate::NextTask(int taskId, bool isbuy) {
     ShowOrHidetTask(kMarkerShow);
     return;
   }
+  // The markers that the style panel hid come back: a task opened earlier in another area, such as the next
+  // area's first while this area's last was still to buy, has no other way to show again. Each marker still
+  // shows only while the camera rests in its own area.
+  ShowOrHidetTask(kMarkerShow);
   KivDecorateData* state = KivDecorateData::Instance();
   const int next = state->ComparArea(taskId);
   if (const HomeInfo* info = state->GetHomeInfo(taskId); info != nullptr && !info->plot.empty()) {
