@@ -2,8 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <stdexcept>
+
+#include "engine/core/Json.h"
 
 namespace bench {
 namespace {
@@ -66,6 +74,28 @@ double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
   return values[values.size() / 2];
+}
+
+Drawn DrawnByScript(const std::string& name, const std::string& script) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("driftwood-bench-{}-{}", name, getpid());
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / (name + ".drive");
+  std::ofstream(file) << script;
+  const std::filesystem::path player =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "driftwood-drive";
+  const std::string command = fmt::format("'{}' --size 1920x1080 --data '{}' '{}' 2>/dev/null",
+                                          player.string(), (folder / "data").string(), file.string());
+  FILE* answers = popen(command.c_str(), "r");
+  if (answers == nullptr) throw std::runtime_error("cannot start the scripted player");
+  std::string last;
+  char line[4096];
+  while (std::fgets(line, sizeof line, answers) != nullptr) last = line;
+  pclose(answers);
+  std::filesystem::remove_all(folder);
+  if (!last.starts_with("ok {")) throw std::runtime_error(fmt::format("{} was not drawn: {}", name, last));
+  const engine::Json figures = engine::Json::Parse(last.substr(3));
+  return {figures["ms"].Or(0.0), figures["calls"].Or(0.0)};
 }
 
 }  // namespace bench

@@ -28,6 +28,14 @@ bool PrintGoals();
 
 double Median(std::vector<double> values);
 
+// What the scripted player draws: runs `script` at 1920x1080 in a fresh data folder and gives the figures of
+// its last line, the answer of a `draw` command ("ms" a frame, "calls" a frame). Throws when it is missing.
+struct Drawn {
+  double ms = 0;
+  double calls = 0;
+};
+Drawn DrawnByScript(const std::string& name, const std::string& script);
+
 template <class F>
 double Milliseconds(F&& work) {
   const auto start = std::chrono::steady_clock::now();
