@@ -24,11 +24,12 @@ CommandTable InspectionCommands();  // nodes, stats, shot, draw
 CommandTable MonkeyCommands();      // monkey
 CommandTable PlayCommands();        // play
 CommandTable RecordCommands();      // record, expect
+CommandTable GmCommands();          // gm
 
 inline CommandTable AllCommands() {
   CommandTable all;
-  for (const auto job :
-       {PlayerCommands, DeviceCommands, InspectionCommands, MonkeyCommands, PlayCommands, RecordCommands})
+  for (const auto job : {PlayerCommands, DeviceCommands, InspectionCommands, MonkeyCommands, PlayCommands,
+                         RecordCommands, GmCommands})
     all.merge(job());
   return all;
 }
