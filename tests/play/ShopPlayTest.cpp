@@ -1,0 +1,131 @@
+// Purchases as a player makes them, by touches, against the stand-in store: however the store's answer goes,
+// the goods arrive once or the player is not charged, and a completed payment reaches the game server.
+#include <algorithm>
+#include "engine/os/Sqlite.h"
+
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr std::string_view kSignIn = R"(
+  until btn_login
+  tap btn_login
+  until btn_toBoard
+  wait 3)";
+// From the gold button, before the welcome pack is bought: the cards and the first diamond pack.
+constexpr std::string_view kOpenShop = R"(
+  tap gold/add
+  until diamond_12/btn_get 5
+  wait 2)";
+constexpr std::string_view kCloseShop = "tap dialog_shop(Clone)/content/btn_close \n wait 1";
+constexpr const char* kStoreLine = "native send KivFramework.sdks.KivSdk_gp,Appret,payed,";
+
+class ShopPlayTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    Play("store gp_openId P \n store plot 1 \n store levP 8 \n store diamondP 500 \n store goldP 500");
+    Play("store guideP 11111111111111111111111111111111");
+  }
+
+  // Payments the game server has recorded.
+  int Payments() {
+    engine::Sqlite server(options.data / "server.db", "");
+    return static_cast<int>(server.Run("SELECT * FROM payments").size());
+  }
+};
+
+struct Outcome {
+  const char* name;
+  const char* steps;  // after the shop is open
+  const char* diamonds;
+  int payments;
+  bool restart =
+      true;  // a purchase never answered stays stuck in the store, to be delivered at the next start
+};
+
+const Outcome kOutcomes[] = {
+    {"success", "tap diamond_12/btn_get \n wait 3", "600", 1},
+    {"refusal",
+     "native hold \n tap diamond_12/btn_get \n wait 1 \n {line}1,declined \n wait 1 \n native answer \n wait "
+     "2",
+     "500", 0},
+    {"garbage",
+     "native hold \n tap diamond_12/btn_get \n wait 1 \n {line}ok,G-7 \n wait 1 \n native answer \n wait 2",
+     "500", 0},
+    {"no answer", "native hold \n tap diamond_12/btn_get \n wait 10", "500", 0, false},
+    {"answer after closing",
+     "native hold \n tap diamond_12/btn_get \n wait 1 \n tap dialog_shop(Clone)/content/btn_close \n wait 1 "
+     "\n "
+     "native answer \n wait 3",
+     "600", 1},
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* os) {
+  *os << outcome.name;
+}
+
+class ShopOutcomeTest : public ShopPlayTest, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(ShopOutcomeTest, DeliversACurrencyPackOnceOrChargesNothing) {
+  const Outcome& outcome = GetParam();
+  Play(kSignIn);
+  Play(kOpenShop);
+  std::string steps = outcome.steps;
+  if (const auto at = steps.find("{line}"); at != std::string::npos) steps.replace(at, 6, kStoreLine);
+  Play(steps);
+  EXPECT_EQ(Ask("record diamond"), outcome.diamonds);
+  EXPECT_EQ(Payments(), outcome.payments);
+  if (!outcome.restart) return;
+  Restart(60);
+  Play(kSignIn);
+  EXPECT_EQ(Ask("record diamond"), outcome.diamonds) << "after a restart";
+  EXPECT_FALSE(IsVisible("dialog_budan(Clone)/content/btn_close"));
+  EXPECT_EQ(Payments(), outcome.payments);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreAnswers, ShopOutcomeTest, ::testing::ValuesIn(kOutcomes), [](const auto& info) {
+  std::string name = info.param.name;
+  std::ranges::replace(name, ' ', '_');
+  return name;
+});
+
+// Killed before the store answered: the next start lists the purchase as stuck, and closing that window
+// delivers it through the reward dialog, once.
+TEST_F(ShopPlayTest, APurchaseCutOffByAKillIsDeliveredOnceAtTheNextStart) {
+  Play(kSignIn);
+  Play(kOpenShop);
+  Play("native hold \n tap diamond_12/btn_get \n wait 1");
+  EXPECT_EQ(Ask("record diamond"), "500");
+  Restart(60);
+  Play(kSignIn);
+  Play("until dialog_budan(Clone)/content/btn_close 5 \n tap dialog_budan(Clone)/content/btn_close");
+  Play("until dialog_awd(Clone)/bgclose 5 \n wait 1 \n tap dialog_awd(Clone)/bgclose \n wait 4");
+  EXPECT_EQ(Ask("record diamond"), "600");
+  Restart(60);
+  Play(kSignIn);
+  Play("wait 3");
+  EXPECT_FALSE(IsVisible("dialog_budan(Clone)/content/btn_close"));
+  EXPECT_EQ(Ask("record diamond"), "600");
+}
+
+// Killed while the welcome pack's reward dialog was open: the next start offers it again, and it is granted
+// once; the pack stays bought.
+TEST_F(ShopPlayTest, AWelcomePackWhoseRewardDialogWasKilledIsGrantedOnce) {
+  Play(kSignIn);
+  Play(kOpenShop);
+  Play("tap newbie/gb/btn_get \n until dialog_awd(Clone)/bgclose 5");
+  EXPECT_EQ(Ask("record queue"), "");
+  Restart(60);
+  Play(kSignIn);
+  Play("until dialog_awd(Clone)/bgclose 5 \n wait 1 \n tap dialog_awd(Clone)/bgclose \n wait 5");
+  const std::string queue = Ask("record queue");
+  EXPECT_NE(queue, "");
+  Restart(60);
+  Play(kSignIn);
+  EXPECT_FALSE(IsVisible("dialog_awd(Clone)/bgclose"));
+  EXPECT_EQ(Ask("record queue"), queue);
+  EXPECT_EQ(Ask("record workdata").rfind("A|z14|1|", 0), 0u) << "the welcome pack is marked bought";
+  EXPECT_EQ(Payments(), 1);
+}
+
+}  // namespace
