@@ -75,7 +75,12 @@ TEST_F(DecorationPlayTest, TheNextAreasFirstMarkerShowsAfterTheAreasLastTask) {
   Play(
       "tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n until dialog_awd(Clone) 6 \n wait 1 \n tap "
       "960,540");
-  Play("wait 2 \n until btn_skip 4 \n tap btn_skip \n until point/btn_icon 6");
+  // A tap on the story's panel goes on to the next line, the seal's then Juniper's.
+  Play("wait 2 \n until btn_skip 4 \n wait 2.5");
+  EXPECT_TRUE(IsVisible("dialog_plot2(Clone)/content/right_name"));
+  Play("tap dialog_plot2(Clone)/content/text \n wait 0.5");
+  EXPECT_TRUE(IsVisible("dialog_plot2(Clone)/content/left_name"));
+  Play("tap btn_skip \n until point/btn_icon 6");
   EXPECT_EQ(Ask("record workdata"), "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6");
   EXPECT_TRUE(IsVisible("btn_back"));
 }
