@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "drive/Driver.h"
 #include "drive/Targets.h"
@@ -111,6 +112,7 @@ class Player {
   std::map<std::string, int> guideTries_;
   std::map<std::string, int> speechTries_;  // by guide and text
   std::map<std::string, int> spotTries_;    // by guide and target
+  std::set<std::string> warnedGuides_;
   std::string idleReason_;
 
   // ---- Time and touches.
@@ -145,9 +147,9 @@ class Player {
   // ---- One decision.
 
   void Step() {
-    if (Tap("btn_login", "log in")) return Rest(1);
     if (FollowGuide()) return;
-    if (CloseDialog()) return;
+    if (CloseDialog()) return;  // the settings have a button of the same name as the title's
+    if (Tap("btn_login", "log in")) return Rest(1);
     if (FindTarget("board/btn_toMap") && KivUIMergeMap::Instance() != nullptr) return PlayBoard();
     if (FindTarget("btn_back") || FindTarget("decorate_show/btn_yes") || FindTarget("buy_btn_get"))
       return PlayArea();
@@ -186,6 +188,11 @@ class Player {
         Rest(0.5f);
         return true;
       }
+    }
+    if (target != nullptr && guides->guide->GetNode()->IsActive() && !FindTarget(target->Path()) &&
+        warnedGuides_.insert(running + target->Path()).second) {
+      Log::Warning(fmt::format("play: dead end? guide {} points at {}, which is not on the screen", running,
+                               target->Path()));
     }
     // A speech box closes with a tap, unless it only explains a hint: then the hint is followed instead.
     const std::string speech = "dialog_guide(Clone)/frame/box/text";
@@ -232,6 +239,7 @@ class Player {
     for (const VisibleNode& visible : VisibleNodes()) {
       const Node* parent = visible.node->Parent();
       if (parent == nullptr || !visible.node->name.ends_with("(Clone)")) continue;
+      if (visible.node->name == "dialog_guide(Clone)") continue;  // the guide's speech, followed apart
       if (std::ranges::any_of(kDialogLayers, [&](const char* layer) { return parent->name == layer; }))
         top = visible.node;
     }
@@ -260,7 +268,6 @@ class Player {
       return false;
     }
     const std::string name = dialog->name;
-    if (name == "dialog_guide(Clone)") return false;
     dialogTries_ = name == dialog_ ? dialogTries_ + 1 : 0;
     dialog_ = name;
     if (dialogTries_ == 0) ++tally_.dialogs;
@@ -322,6 +329,10 @@ class Player {
       if (area == nullptr) continue;
       if (Tap(area->name + "/" + icon->name, fmt::format("enter the area, {} of {} fish", *have, *cost))) {
         Rest(2);
+        if (!FindTarget("btn_back") && !FindTarget("point/btn_icon")) {
+          decorateAfter_ = Time::FrameCount() + kDecorateRestSeconds * 60;
+          Log::Info("play: the area did not open");
+        }
         return true;
       }
     }
@@ -333,7 +344,8 @@ class Player {
   void PlayArea() {
     if (++areaSteps_ > kAreaTries || Time::FrameCount() < decorateAfter_) {
       decorateAfter_ = Time::FrameCount() + kDecorateRestSeconds * 60;
-      Tap("btn_back", "leave the area");
+      // A buy bubble at home, outside any area, has no back button: the board button leaves it.
+      if (!Tap("btn_back", "leave the area")) Tap("btn_toBoard", "to the board");
       return Rest(2);
     }
     if (FindTarget("decorate_show/btn_yes")) return PickStyle();
