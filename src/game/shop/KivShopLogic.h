@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,54 @@ class KivShopLogic : public engine::Object {
   std::string homebag;
   std::vector<std::string> homebaglist;
   int second = 0;  // end of the surprise window, Unix seconds
+
+  // ---- The day's tile offers (work-data slots 17 and 18) and the order-based picks.
+  // The record is a day stamp and eight entries "element_bought_price", joined by ":"; entries 1 to 6 are
+  // the offers, 7 and 8 stay "0_0_0". It is made at the first call on a new UTC day and then kept.
+  static constexpr int kElementEntries = 8;
+  static constexpr int kElementOffers = 6;
+  static constexpr int kElementMaxBuy = 5;  // of each offer a day
+
+  // The record's fields; loaded or made on the first call of the process.
+  std::vector<std::string> Element();
+  void InitElement();
+  void ResetElement();
+  // A paid refresh: a new record, the refresh count n + 1, then done.
+  void RefrshElement(int n, const std::function<void()>& done);
+  // Entry index 1 to 8: one more bought, stored; the new bought count (0 past the record).
+  int BuyElement(int index);
+  void BuyElementPrice(int index, int price);
+  void WdElement();
+  // The paid refreshes since the record was made.
+  int ElementRefreshCount() const;
+  // A discount percent, drawn by the shop's weights.
+  static int GetProb();
+  // The price of an offer whose price is `old` before `discount` percent off; at least 1.
+  static int DiscountPrice(int old, int discount);
+  // The diamonds of the next paid refresh after n of them.
+  static int RefreshPrice(int n);
+
+  KivShopLogic& SortTask();
+  KivShopLogic& TaskTopThree();
+  int TopThreeAnimMax();
+  // The element at a chain position drawn in [lo, hi) of the element's chain; 0 without a row.
+  int GetLvlProp(int id, int lo, int hi);
+  // The same in the chain of the element's chain's source; "0" without a row.
+  std::string GetForm(int id, int lo, int hi);
+  int Rarity();
+  int DealEleFour();
+  void DealEleThree() {}
+  int GetMinTaskId();
+  // What an offer takes when the data give it nothing: a low element of a chain on the board; 0 when the
+  // board has none.
+  int LowBoardElement();
+
+  std::vector<int>* nowtasklist = nullptr;
+  std::vector<int> topthree;
+  int max = 0;
+  std::map<int, std::vector<int>> mergelist;  // chain id -> element ids seen on the board, ascending
+  std::string element;
+  std::vector<std::string> elementList;
 
  private:
   void Init();

@@ -57,6 +57,8 @@ void KivUINewShop::InitEvent() {
   KivUITools::SetButton<KivButton>(left, "world", [this](KivButtonEvent e) { BtnWorld(e); });
   KivUITools::SetButton<KivButton>(left, "local", [this](KivButtonEvent e) { BtnLocal(e); });
   KivUITools::SetButton<KivButton>(item_next, "btn_next", [this](KivButtonEvent e) { BtnNext(e); });
+  if (btn_frsh_ele)
+    KivUITools::SetButton<KivButton>(btn_frsh_ele, "", [this](KivButtonEvent e) { BtnRefrshEle(e); });
 }
 
 void KivUINewShop::OnShowed() {
@@ -192,6 +194,7 @@ void KivUINewShop::BtnWorld(KivButtonEvent /*event*/) {
 
 void KivUINewShop::BtnLocal(KivButtonEvent /*event*/) {
   // The day's tile offers fill the page's grid the first time it is shown in this opening.
+  if (!loadEle) RefrshElement(false);
   loadEle = true;
   ShowOrHide(false);
 }

@@ -38,6 +38,9 @@ class KivUINewShop : public KivDialog {
   int time = 0;
   int first = 0;
   bool loadEle = false;
+  int elebuycount = 0;  // paid refreshes of the tile offers
+  int eleExp = 0;       // diamonds of the next one
+  int cdidx = 0;        // the refresh button's tap guard
 
   static KivUINewShop* Instance() { return s_instance->Get(); }
 
@@ -53,6 +56,10 @@ class KivUINewShop : public KivDialog {
   void BtnWorld(KivButtonEvent event);
   void BtnLocal(KivButtonEvent event);
   void BtnNext(KivButtonEvent event);
+  // The "local" page: the six tile offers, and the paid refresh.
+  void RefrshElement(bool anim);
+  void BtnRefrshEle(KivButtonEvent event);
+  void LocalData() { RefrshElement(false); }
 
   void Init(bool retry);
   void AddList(const std::string& product);
@@ -68,6 +75,7 @@ class KivUINewShop : public KivDialog {
   void OnDestroy() override;
 
  private:
+  Routine AnimForEle(int slot, std::string entry);
   Routine ShowContent(bool anim);
   Routine ShowNext(bool anim);
   bool NextActive() const { return item_next && item_next->IsActiveSelf(); }

@@ -3,6 +3,7 @@
 #include "game/act/KivActMysteryBoxLogic.h"
 #include "game/act/KivActSevenShareLogic.h"
 #include "game/act/KivActivityLogic.h"
+#include "game/board/KivMergeMapData.h"
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
 #include "game/data/KivJsonMeta.h"
@@ -14,6 +15,7 @@
 #include "game/sdks/KivAds.h"
 #include "game/sdks/KivSDKCallBack.h"
 #include "game/sdks/KivSdkIns.h"
+#include "game/shop/KivShopLogic.h"
 #include "support/EngineTest.h"
 
 namespace KivFramework {
@@ -283,6 +285,71 @@ TEST_F(OffersTest, TheShareEventClosesAndRestartsByItsDates) {
   share->Init();
   EXPECT_FALSE(share->actdata);
   EXPECT_EQ(share->GetEndTime(), 0);
+}
+
+// ---- The day's tile offers.
+
+TEST_F(OffersTest, AnOffersPriceAndTheRefreshPriceFollowTheirRules) {
+  for (const auto& [old, discount, price] : std::vector<std::tuple<int, int, int>>{
+           {1, 90, 1}, {1, 10, 1}, {20, 10, 18}, {250, 25, 187}, {100, 90, 10}, {3, 50, 1}, {4900, 25, 3675}})
+    EXPECT_EQ(KivShopLogic::DiscountPrice(old, discount), price) << old << " " << discount;
+  for (const auto& [n, diamonds] :
+       std::vector<std::pair<int, int>>{{0, 20}, {1, 25}, {15, 95}, {16, 100}, {20, 100}})
+    EXPECT_EQ(KivShopLogic::RefreshPrice(n), diamonds) << n;
+  std::map<int, int> discounts;
+  for (int i = 0; i < 5000; ++i) ++discounts[KivShopLogic::GetProb()];
+  EXPECT_EQ(discounts.size(), 5u);
+  EXPECT_NEAR(discounts[10], 3000, 150);
+  EXPECT_NEAR(discounts[90], 100, 50);
+}
+
+TEST_F(OffersTest, AStaleRecordGivesWayToSixNewOffersAndTheRefreshCountStartsAgain) {
+  KivWorkData* work = KivWorkData::Instance();
+  const std::string today =
+      std::to_string(kNow) + ":1101_2_5:1102_0_9:1103_5_1:1104_0_0:1105_0_0:1106_1_3:0_0_0:0_0_0";
+  work->SetD(KivWorkData::WD_SHOP_ELEMENT, today);
+  work->SetD(KivWorkData::WD_SHOP_ELEMENT_COUNT, "7");
+  KivShopLogic* logic = KivShopLogic::Instance();
+  EXPECT_EQ(Join(logic->Element(), ":"), today);
+  EXPECT_EQ(logic->ElementRefreshCount(), 7);
+  EXPECT_EQ(logic->BuyElement(1), 3);
+  EXPECT_EQ(logic->BuyElement(9), 0);
+  logic->BuyElementPrice(4, 12);
+  EXPECT_EQ(work->GetD(KivWorkData::WD_SHOP_ELEMENT),
+            std::to_string(kNow) + ":1101_3_5:1102_0_9:1103_5_1:1104_0_12:1105_0_0:1106_1_3:0_0_0:0_0_0");
+
+  // The next process on the next day.
+  Clock::Simulate(kNow + kDay);
+  logic->element.clear();
+  const std::vector<std::string> fresh = logic->Element();
+  ASSERT_EQ(fresh.size(), 9u);
+  EXPECT_EQ(fresh[0], std::to_string(kNow + kDay));
+  for (int i = 1; i <= 6; ++i) EXPECT_THAT(fresh[i], testing::EndsWith("_0_0")) << i;
+  EXPECT_EQ(fresh[7], "0_0_0");
+  EXPECT_EQ(fresh[8], "0_0_0");
+  EXPECT_EQ(logic->ElementRefreshCount(), 0);
+
+  int done = 0;
+  logic->RefrshElement(logic->ElementRefreshCount(), [&] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(logic->ElementRefreshCount(), 1);
+  TakeExceptions();
+}
+
+TEST_F(OffersTest, TheBoardChainPickWantsThreeOrTwoLowestIdsInARow) {
+  KivShopLogic* logic = KivShopLogic::Instance();
+  auto& index = KivMergeMapData::Instance()->dictTileIdCache;
+  const auto seen = [&](std::initializer_list<int> ids) {
+    for (int id : ids) index[id];
+  };
+  seen({1301, 1302});
+  EXPECT_EQ(logic->DealEleFour(), 1301);
+  seen({1101, 1103});  // a and a + 2: no candidate
+  EXPECT_EQ(logic->DealEleFour(), 1301);
+  seen({1102});
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(logic->DealEleFour(), 1101);
+  index.clear();  // ids once seen stay candidates
+  EXPECT_EQ(logic->DealEleFour(), 1101);
 }
 
 }  // namespace
