@@ -128,4 +128,14 @@ TEST_F(ShopPlayTest, AWelcomePackWhoseRewardDialogWasKilledIsGrantedOnce) {
   EXPECT_EQ(Payments(), 1);
 }
 
+// The mini shop's rows start the day again at the first start on a later date.
+TEST_F(ShopPlayTest, TheMiniShopRowsStartAgainOnALaterDay) {
+  Play("store buyheart_P 1000:7:2:2");
+  Play(kSignIn);
+  Play("tap btn_minshop/icon \n until 0/btn_buy 5 \n wait 1");
+  EXPECT_TRUE(IsVisible("1/btn_ad"));
+  EXPECT_TRUE(IsVisible("2/btn_ad"));
+  EXPECT_FALSE(IsVisible("0/btn_gray"));
+}
+
 }  // namespace

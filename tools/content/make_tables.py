@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the board's tables into assets/data: elements, chains, mystery boxes, the default board, orders,
-levels, bag prices, ad placements and named awards; and the stories that the decoration tasks name. The
-numbers live here so that the tables agree with each other; the JSON it writes is
+levels, bag prices, ad placements, named awards and the shop's groups; and the stories that the decoration
+tasks name. The numbers live here so that the tables agree with each other; the JSON it writes is
 committed, since the game reads it as it stands. Run it again after a change: tools/content/make_tables.py
 """
 
@@ -463,6 +463,25 @@ def stories(names):
     return rows
 
 
+# The best-choice tiers, cheapest first: two packs each, a tier lasting its first row's time in seconds. The
+# contents of the packs the catalogue fills agree with it.
+BEST_CHOICE = [
+    ("d", 3 * 86400, [("best_d_1", "10404:150|10502:1"), ("best_d_2", "10405:300|10503:1|1:1")]),
+    ("c", 3 * 86400, [("best_c_1", "10405:400|10503:1|4:1"), ("best_c_2", "10405:800|10503:2|4:1")]),
+    ("b", 3 * 86400, [("best_b_1", "10405:600|10205:100|7:1"), ("best_b_2", "10405:1200|10205:200|7:1")]),
+    ("a", 3 * 86400, [("best_a_1", "10405:2000|10205:300|7:2"), ("best_a_2", "10405:2600|10205:400|7:3")]),
+]
+
+
+def shop_groups():
+    rows = []
+    for tier, seconds, packs in BEST_CHOICE:
+        for idx, (gpid, awd) in enumerate(packs):
+            rows.append({"type": tier, "idx": idx + 1, "gpid": gpid, "awd": awd, "time": seconds,
+                         "title": "bestchoice"})
+    return [{"id": "bestchioce", "data": rows}]
+
+
 def write_table(name, rows):
     lines = ",\n".join("  " + json.dumps(row, ensure_ascii=False) for row in rows)
     (DATA / f"{name}.json").write_text('{"datas": [\n' + lines + "\n]}\n", encoding="utf-8")
@@ -484,6 +503,7 @@ def main():
     write_table("bag_price", bag_prices())
     write_table("ad", ads())
     write_table("award", awards())
+    write_table("shop", shop_groups())
     write_table("plot", stories(names))
     (DATA / "board_def.json").write_text(board_text(), encoding="utf-8")
 

@@ -165,13 +165,17 @@ void KivShop3::Ads(KivButtonEvent /*event*/) {
   if (free) return Fly("free");
   const std::string type = Type();
   const int placement = type == "1" ? kAdBlindBox : type == "3" ? kAdGold : kAdPiggy;
-  const KivJsonAdMeta* row = KivADManager::Instance()->Find(placement);
+  KivADManager* ads = KivADManager::Instance();
+  const std::vector<int> saved = ads->GetSaveIdData(placement);
+  const KivJsonAdMeta* row = ads->GetAd(placement);
   if (row == nullptr) return;
-  if (row->maxCount <= 0) return Fly(row->eventType);
-  KivSdkIns::Runf("Ad", row->eventType, Bind([this, row](int code, const std::string& /*message*/) {
-                    if (code != 0) return KivDialogOpenMSG("aderror").OpenWarringDialog();
-                    Fly(row->eventType);
-                  }));
+  const int count = saved.size() > 2 ? saved[2] : 0;
+  ads->WatchAd(placement,
+               Bind([this, count, maxCount = row->maxCount, why = row->eventType](const KivADResult& result) {
+                 if (!result.watchSuccess && count < maxCount)
+                   return KivDialogOpenMSG("aderror").OpenWarringDialog();
+                 if (count + 1 >= maxCount) Fly(why);
+               }));
 }
 
 void KivShop3::Grant(int type, const KivAwardMap& awd, const std::string& why, bool free) {
