@@ -39,6 +39,11 @@ std::optional<ActData> ActData::Data() const {
   return data;
 }
 
+KivActExampleLogic* KivActExampleLogic::Instance() {
+  static ProcessLocal<KivActExampleLogic> instance;
+  return &*instance;
+}
+
 void KivActLogicBase::GetActData() {
   const ActDataPtr entry = KivActivityLogic::Instance()->GetActivity(actName);
   actdata = entry ? entry->Data() : std::nullopt;

@@ -48,4 +48,15 @@ class KivActLogicBase : public Object {
   void LogInit() const;
 };
 
+// The pattern for a further activity, "chp"; no list holds it.
+class KivActExampleLogic : public KivActLogicBase {
+ public:
+  static KivActExampleLogic* Instance();
+  void Init() override {
+    actName = "chp";
+    GetActData();
+    LogInit();
+  }
+};
+
 }  // namespace KivFramework

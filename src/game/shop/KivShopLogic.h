@@ -16,7 +16,9 @@
 
 namespace KivFramework {
 class KivDialog;
-}
+struct KivJsonShopMeta;
+struct ShopDataItem;
+}  // namespace KivFramework
 
 class KivShopLogic : public engine::Object {
  public:
@@ -140,6 +142,21 @@ class KivShopLogic : public engine::Object {
   std::map<int, std::vector<int>> mergelist;  // chain id -> element ids seen on the board, ascending
   std::string element;
   std::vector<std::string> elementList;
+
+  // ---- The best-choice tiers of the shop group "bestchioce" (work-data slot 16): end time, tier, the bought
+  // flags of the tier's two packs, element id. Tier k owns the group's rows 2k and 2k + 1.
+  void InitBestChioce();
+  void ResetBest(const std::string& tier, int duration);
+  std::vector<std::string> BestChioce();
+  // Pack 1 or 2 bought; both bought raise the tier.
+  void SetBestChioce(int pack);
+  // The group's row of that product, or null.
+  const KivFramework::ShopDataItem* GetBestChioce(const std::string& product);
+
+  std::vector<std::string> sortbest;
+  const KivFramework::KivJsonShopMeta* meta = nullptr;
+  std::string bestchioce;
+  std::vector<std::string> bestchiocelist;
 
  private:
   void Init();

@@ -10,6 +10,7 @@
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonMergeList.h"
 #include "game/data/KivJsonMergeTile.h"
+#include "game/data/KivJsonShop.h"
 #include "game/data/KivJsonTask.h"
 #include "game/data/KivWorkData.h"
 #include "game/lib/utility/KivMathUtility.h"
@@ -251,4 +252,97 @@ int KivShopLogic::LowBoardElement() {
     if (std::ranges::find(lows, low) == lows.end()) lows.push_back(low);
   }
   return lows.empty() ? 0 : lows[KivMathUtility::Rand(0, static_cast<int>(lows.size()))];
+}
+
+// ---- The best-choice tiers.
+
+namespace {
+
+constexpr const char* kBestGroup = "bestchioce";
+
+int TierIndex(const std::vector<std::string>& tiers, const std::string& tier) {
+  int at = -1;
+  for (int i = 0; i < static_cast<int>(tiers.size()); ++i)
+    if (tiers[i] == tier) at = i;  // the last one of that name
+  return at;
+}
+
+}  // namespace
+
+void KivShopLogic::InitBestChioce() {
+  if (meta == nullptr) {
+    meta = KivJsonShop::GetDataFromId(kBestGroup);
+    sortbest.clear();
+    if (meta != nullptr) {
+      for (const ShopDataItem& row : meta->data)
+        if (std::ranges::find(sortbest, row.type) == sortbest.end()) sortbest.push_back(row.type);
+    }
+  }
+  bestchioce = KivWorkData::Instance()->GetD(KivWorkData::WD_SHOP_BESTCHIOCE);
+  if (bestchioce.empty()) {
+    if (sortbest.empty() || meta == nullptr || meta->data.empty()) return Hux::Error("sorest is null");
+    ResetBest(sortbest.front(), meta->data.front().time);
+  } else {
+    bestchiocelist = Split(bestchioce, ":");
+    bestchiocelist.resize(5, "0");
+  }
+}
+
+void KivShopLogic::ResetBest(const std::string& tier, int duration) {
+  SortTask().TaskTopThree().TopThreeAnimMax();
+  bestchiocelist = {std::to_string(KivDateTools::Timestamp() + duration), tier, "0", "0",
+                    std::to_string(GetLvlProp(max, 0, 1))};
+  bestchioce = Join(bestchiocelist, ":");
+  KivWorkData::Instance()->SetD(KivWorkData::WD_SHOP_BESTCHIOCE, bestchioce);
+}
+
+std::vector<std::string> KivShopLogic::BestChioce() {
+  if (bestchiocelist.empty()) InitBestChioce();
+  if (bestchiocelist.empty() || meta == nullptr) return bestchiocelist;
+  const int tier = std::max(0, TierIndex(sortbest, bestchiocelist[1]));
+  const auto duration = [this](int k) {
+    const std::size_t row = 2 * static_cast<std::size_t>(k);
+    return row < meta->data.size() ? meta->data[row].time : 0;
+  };
+  bool changed = false;
+  if (bestchiocelist[0] == "0") {
+    bestchiocelist[0] = std::to_string(KivDateTools::Timestamp() + duration(tier));
+    changed = true;
+  }
+  if (bestchiocelist[4] == "0") {
+    SortTask().TaskTopThree().TopThreeAnimMax();
+    bestchiocelist[4] = std::to_string(GetLvlProp(max, 0, 1));
+    changed = true;
+  }
+  if (changed) {
+    bestchioce = Join(bestchiocelist, ":");
+    KivWorkData::Instance()->SetD(KivWorkData::WD_SHOP_BESTCHIOCE, bestchioce);
+  }
+  if (KivGameTools::IntParse(bestchiocelist[0]) < KivDateTools::Timestamp()) {
+    const int lower = std::max(0, tier - 1);
+    ResetBest(sortbest[lower], duration(lower));
+  }
+  return bestchiocelist;
+}
+
+void KivShopLogic::SetBestChioce(int pack) {
+  if (bestchiocelist.empty()) InitBestChioce();
+  if (bestchiocelist.size() < 5 || (pack != 1 && pack != 2)) return;
+  bestchiocelist[1 + pack] = "1";
+  if (bestchiocelist[2] == "1" && bestchiocelist[3] == "1" && !sortbest.empty()) {
+    const int higher = std::min(static_cast<int>(sortbest.size()) - 1,
+                                std::max(0, TierIndex(sortbest, bestchiocelist[1])) + 1);
+    const std::size_t row = 2 * static_cast<std::size_t>(higher);
+    return ResetBest(sortbest[higher], meta != nullptr && row < meta->data.size() ? meta->data[row].time : 0);
+  }
+  bestchioce = Join(bestchiocelist, ":");
+  KivWorkData::Instance()->SetD(KivWorkData::WD_SHOP_BESTCHIOCE, bestchioce);
+}
+
+const ShopDataItem* KivShopLogic::GetBestChioce(const std::string& product) {
+  if (meta == nullptr) InitBestChioce();
+  if (meta == nullptr) return nullptr;
+  for (const ShopDataItem& row : meta->data)
+    if (row.gpid == product) return &row;
+  return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
 #include "game/data/KivJsonMeta.h"
+#include "game/data/KivJsonShop.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/data/KivWorkData.h"
@@ -350,6 +351,33 @@ TEST_F(OffersTest, TheBoardChainPickWantsThreeOrTwoLowestIdsInARow) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(logic->DealEleFour(), 1101);
   index.clear();  // ids once seen stay candidates
   EXPECT_EQ(logic->DealEleFour(), 1101);
+}
+
+TEST_F(OffersTest, TheBestChoiceTierRisesWithBothPacksAndFallsWhenItsTimeRunsOut) {
+  WriteAsset("data/shop.json", R"({"datas": [{"id": "bestchioce", "data": [
+      {"type": "small", "idx": 1, "gpid": "best_1", "awd": "1101:1", "time": 3600},
+      {"type": "small", "idx": 2, "gpid": "best_2", "awd": "1102:1", "time": 3600},
+      {"type": "big", "idx": 3, "gpid": "best_3", "awd": "1103:1", "time": 7200},
+      {"type": "big", "idx": 4, "gpid": "best_4", "awd": "1104:1", "time": 7200}]}]})");
+  KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
+  Frames(2);
+  KivShopLogic* logic = KivShopLogic::Instance();
+  const auto record = [] { return KivWorkData::Instance()->GetD(KivWorkData::WD_SHOP_BESTCHIOCE); };
+  EXPECT_EQ(logic->BestChioce()[1], "small");
+  EXPECT_THAT(record(), testing::StartsWith(std::to_string(kNow + 3600) + ":small:0:0:"));
+  EXPECT_EQ(logic->GetBestChioce("best_3")->idx, 3);
+  EXPECT_EQ(logic->GetBestChioce("gold_12"), nullptr);
+  logic->SetBestChioce(2);
+  EXPECT_THAT(record(), testing::StartsWith(std::to_string(kNow + 3600) + ":small:0:1:"));
+  logic->SetBestChioce(1);
+  EXPECT_THAT(record(), testing::StartsWith(std::to_string(kNow + 7200) + ":big:0:0:"));
+  logic->SetBestChioce(1);
+  logic->SetBestChioce(2);  // the last tier stays
+  EXPECT_THAT(record(), testing::StartsWith(std::to_string(kNow + 7200) + ":big:0:0:"));
+  Clock::Simulate(kNow + 7201);
+  EXPECT_EQ(logic->BestChioce()[1], "small");
+  EXPECT_THAT(record(), testing::StartsWith(std::to_string(kNow + 7201 + 3600) + ":small:0:0:"));
+  TakeExceptions();
 }
 
 }  // namespace
