@@ -2,10 +2,12 @@
 // levels, orders, the stories that the decoration tasks name, and their texts in every language.
 #include <numeric>
 #include <set>
+#include <span>
 
 #include "game/board/KivMergeMapData.h"
 #include "game/common/KivGameCommon.h"
 #include "game/data/KivJsonBagPrice.h"
+#include "game/data/KivJsonGuide.h"
 #include "game/data/KivJsonLevel.h"
 #include "game/data/KivJsonMergeList.h"
 #include "game/data/KivJsonMergeTile.h"
@@ -15,6 +17,7 @@
 #include "game/data/KivJsonRes.h"
 #include "game/data/KivJsonTask.h"
 #include "game/data/KivUserData.h"
+#include "game/guide/KivGuideCommands.h"
 #include "game/sdks/KivSdkIns.h"
 #include "support/EngineTest.h"
 
@@ -30,6 +33,37 @@ bool IsCurrency(std::string_view key) {
 
 const KivJsonMergeTileMeta* Element(int id) {
   return KivJsonMergeTile::GetDic().Find(id);
+}
+
+// The node at `path` below `node` of a template tree, or null. A name that none of the children has is taken
+// for a copy made at run time, such as an order card or an area marker: the rest of the path must then start
+// at the root of one of the templates that such copies are made from.
+const Json* FindInTemplate(const Json& node, std::span<const std::string> path) {
+  if (path.empty()) return &node;
+  for (const Json& child : node["children"].Items()) {
+    if (child["name"].Or("") == path.front()) {
+      if (const Json* found = FindInTemplate(child, path.subspan(1))) return found;
+    }
+  }
+  return nullptr;
+}
+
+const Json* FindTarget(const Json& root, std::span<const std::string> path) {
+  if (path.empty()) return &root;
+  if (const Json* found = FindInTemplate(root, path)) return found;
+  // Descend as far as the names reach, then look for a made copy.
+  for (const Json& child : root["children"].Items()) {
+    if (child["name"].Or("") != path.front()) continue;
+    if (const Json* found = FindTarget(child, path.subspan(1))) return found;
+  }
+  if (path.size() < 2) return nullptr;
+  for (const std::string& file : Assets::List("ui")) {
+    const std::string name = file.substr(0, file.rfind('.'));
+    const TemplatePtr made = Template::Load(name);
+    if (made == nullptr) continue;
+    if (const Json* found = FindInTemplate(made->Root(), path.subspan(1))) return found;
+  }
+  return nullptr;
 }
 
 bool IsProducer(const KivJsonMergeTileMeta& row) {
@@ -424,6 +458,69 @@ TEST_F(ContentTest, EveryStoryThatATaskNamesHasLinesWithTextsAndPortraits) {
       }
     }
   }
+  EXPECT_THAT(Untranslated(keys), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace KivFramework
+
+namespace KivFramework {
+namespace {
+
+// What is wrong with a guide command text, or the empty text.
+std::string CommandFault(const KivGuideCommands::Table& commands, const std::string& text) {
+  const std::vector<std::string> parts = Split(text, "|");
+  if (parts.size() < 2) return "no operation";
+  const auto type = commands.find(parts[0]);
+  if (type == commands.end()) return "no such class key";
+  const auto operation = type->second.find(parts[1]);
+  if (operation == type->second.end()) return "no such operation";
+  const bool takesText = std::holds_alternative<KivGuideCommands::TextArgument>(operation->second);
+  if (takesText != (parts.size() >= 3)) return takesText ? "the argument is missing" : "it takes no argument";
+  return "";
+}
+
+TEST_F(ContentTest, GuidesRunRegisteredCommandsOnTargetsThatExistWithTextsInEveryLanguage) {
+  // Every guide that the game starts, and one flag each from 1 up.
+  const std::set<std::string> started{"g12000", "g12001", "g12002", "g12003", "g12004", "g12005", "g12007",
+                                      "g12008", "g12009", "g12010", "g12011", "g12012", "g12016"};
+  std::set<std::string> ids, keys;
+  std::set<int> flags;
+  const TemplatePtr scene = Template::Load("scenes/map");
+  ASSERT_NE(scene, nullptr);
+  const KivGuideCommands::Table& commands = KivGuideCommands::Registered();
+  for (const KivJsonGuideMeta& guide : KivJsonGuide::GetDic()) {
+    SCOPED_TRACE(guide.id);
+    ids.insert(guide.id);
+    EXPECT_GE(guide.once, 1);
+    EXPECT_TRUE(flags.insert(guide.once).second) << guide.once;
+    EXPECT_FALSE(guide.data.empty());
+    EXPECT_TRUE(guide.nextId.empty() || KivJsonGuide::GetDic().Find(guide.nextId) != nullptr);
+    if (!guide.condition.empty()) {
+      const std::vector<std::string> parts = Split(guide.condition, "|");
+      ASSERT_EQ(parts.size(), 3U) << guide.condition;
+      EXPECT_TRUE(KivUserData::IsField(parts[0])) << guide.condition;
+      EXPECT_TRUE(ParseInt(parts[2])) << guide.condition;
+    }
+    for (std::size_t i = 0; i < guide.data.size(); ++i) {
+      const GuideDataItem& step = guide.data[i];
+      SCOPED_TRACE(fmt::format("step {}", i));
+      if (!step.cmdFunc.empty()) {
+        EXPECT_EQ(CommandFault(commands, step.cmdFunc), "") << step.cmdFunc;
+      }
+      std::vector<std::string> listens = step.listenEventList;
+      if (!step.listenEvent.empty()) listens.push_back(step.listenEvent);
+      for (const std::string& key : listens) EXPECT_EQ(Split(key, "|").size(), 3U) << key;
+      for (const KivGuideHighLight& spot : step.highLight) {
+        EXPECT_NE(FindTarget(scene->Root(), Split(spot.path, "/")), nullptr) << spot.path;
+      }
+      if (!step.msgData.txt.empty()) keys.insert(step.msgData.txt);
+      EXPECT_TRUE(step.msgData.txt.empty() || step.msgData.offset.size() == 2);
+    }
+  }
+  for (const std::string& id : started) EXPECT_TRUE(ids.contains(id)) << id;
+  for (int once = 1; once <= static_cast<int>(flags.size()); ++once)
+    EXPECT_TRUE(flags.contains(once)) << once;
   EXPECT_THAT(Untranslated(keys), ::testing::IsEmpty());
 }
 
