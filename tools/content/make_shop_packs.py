@@ -94,14 +94,14 @@ def diamonds(level):
         return shadow(44), sack(inner) + gem(30, 104, 0.26, -30) + gem(100, 106, 0.26, 28)
     heap = "".join(gem(*g) for g in [(36, 64, 0.34, -14), (92, 64, 0.34, 14), (52, 56, 0.42, -6),
                                       (76, 56, 0.42, 6), (64, 42, 0.58, 0)])
-    return shadow(52), chest_lid() + chest(heap) + gem(14, 108, 0.24, -30) + gem(114, 108, 0.24, 28)
+    return shadow(52), chest_lid() + chest(heap) + gem(24, 108, 0.24, -30) + gem(104, 108, 0.24, 28)
 
 
 def golds(level):
     if level == 1:
-        return shadow(32), stack(50, 100, 2) + upright(76, 86)
+        return shadow(36), stack(48, 100, 3, 24) + upright(80, 80, 24)
     if level == 2:
-        return shadow(38), stack(40, 102, 3) + stack(70, 104, 2) + upright(88, 88)
+        return shadow(42), stack(36, 104, 4, 21) + stack(72, 104, 3, 21) + upright(92, 78, 21)
     if level == 3:
         return shadow(44), stack(32, 104, 3) + stack(60, 102, 5) + stack(88, 104, 4) + upright(64, 56)
     if level == 4:
@@ -111,14 +111,14 @@ def golds(level):
     if level == 5:
         return shadow(46), sack(inner) + coin(26, 106, 13) + coin(104, 108, 13)
     heap = upright(38, 60) + upright(90, 60) + upright(52, 48) + upright(78, 48) + upright(64, 36)
-    return shadow(54), chest_lid() + chest(heap) + coin(16, 110, 12) + coin(112, 110, 12)
+    return shadow(54), chest_lid() + chest(heap) + coin(26, 112, 11) + coin(102, 112, 11)
 
 
 def write(name, what, defs, parts):
     ground, body = parts
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">\n'
            f'<!-- {what} -->\n<defs>{defs}{WOOD_DEFS}</defs>\n'
-           f'<g stroke-linejoin="round" stroke-linecap="round" transform="scale(2)">\n{ground}\n{body}\n{SPARK}\n</g>\n</svg>\n')
+           f'<g stroke-linejoin="round" stroke-linecap="round" transform="translate(-19 -20) scale(2.3)">\n{ground}\n{body}\n{SPARK}\n</g>\n</svg>\n')
     (OUT / f"{name}.svg").write_text(svg, encoding="utf-8")
 
 
@@ -126,8 +126,7 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     sizes = ["A handful", "A pile", "A heap", "A mound", "A sack", "A chest"]
     for level in range(1, 7):
-        if level > 2:  # the first two diamond packs are drawn by hand
-            write(f"diamond_{level}", f"{sizes[level - 1]} of diamonds", GEM_DEFS, diamonds(level))
+        write(f"diamond_{level}", f"{sizes[level - 1]} of diamonds", GEM_DEFS, diamonds(level))
         write(f"gold_{level}", f"{sizes[level - 1]} of gold coins", COIN_DEFS, golds(level))
 
 
