@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Label.h"
+#include "game/abbr/decorate/KivDecorateData.h"
 #include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
+#include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/KivPreload.h"
 #include "game/lib/ui/KivFly.h"
 #include "game/lib/ui/KivTopbar.h"
+#include "game/lib/ui/KivUIMSG.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/sdks/KivSdkIns.h"
 #include "support/EngineTest.h"
@@ -128,6 +131,32 @@ TEST_F(TopbarTest, TheLevelButtonOpensTheLevelUpDialogAndTellsTheTutorial) {
   bar->OpenLevelUp(KivButtonEvent::Click);
   EXPECT_THAT(Queued(), testing::ElementsAre("dialog_level_up"));
   EXPECT_THAT(listened, testing::ElementsAre("KivTopbar|OpenLevelUp|0"));
+}
+
+TEST_F(TopbarTest, TheFishHintPlaysWhileTheFishBuyATask) {
+  const Animator* tips = bar->tips;
+  ASSERT_NE(tips, nullptr);
+  logic->AddFish(10000, "test");
+  EXPECT_EQ(tips->speed, 1);
+  logic->Sub("fish", logic->Fish());
+  EXPECT_EQ(tips->speed, 0);
+}
+
+TEST_F(TopbarTest, TheTaskButtonOpensTheTasksUntilTheRoomIsDone) {
+  bar->OpenTask(KivButtonEvent::Click);
+  EXPECT_THAT(Queued(), testing::ElementsAre("dialog_decorate"));
+
+  // A finished room has no tasks to show: a tip says so, and nothing more is queued.
+  std::vector<std::string> tips;
+  KivUIMSG::SetTipsHost(this, [&](const std::string& msg, const KivUIMSG::Args&, int delay) {
+    tips.push_back(fmt::format("{} {}", msg, delay));
+  });
+  KivWorkData::Instance()->SetD(KivWorkData::WD_DATA_DEC_TASK, "1_-1");
+  KivDecorateData::Instance()->Init();
+  ASSERT_TRUE(KivDecorateData::Instance()->AllComplete());
+  bar->OpenTask(KivButtonEvent::Click);
+  EXPECT_THAT(Queued(), testing::ElementsAre("dialog_decorate"));
+  EXPECT_THAT(tips, testing::ElementsAre("unlock.room 2"));
 }
 
 TEST_F(TopbarTest, ABurstOfTenLandsOnTheCounterWithStarsOnTheFirstSix) {

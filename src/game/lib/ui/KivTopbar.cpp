@@ -1,5 +1,6 @@
 #include "game/lib/ui/KivTopbar.h"
 
+#include "game/abbr/decorate/KivDecorateData.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserLogic.h"
@@ -164,17 +165,20 @@ void KivTopbar::RefrushHeart(int value, int tm, bool add) {
 void KivTopbar::CheckCanDeco(int fish) {
   KivGameTools::Text(lab_fish, "", KivGameTools::Kmb(fish, true));
   if (tips == nullptr) return;
-  // The hint plays while the fish buy an open decoration task; the decoration
-  // data says when.
-  tips->speed = 0;
+  // The hint plays while the fish buy an open decoration task, and stands still otherwise.
+  KivDecorateData::Instance()->UnlockTask(fish, Bind([this](bool affordable) {
+                                            if (tips) tips->speed = affordable ? 1.0f : 0.0f;
+                                          }));
 }
 
 void KivTopbar::ShowAdd(int level, bool add) {
-  if (level == kSurpriseLevel && add && KivLocalDB::JRead(KivLocalDB::SURPRISE).empty()) {
-    KivDialogOpenShopSur().OpenDialog();
-    KivLocalDB::JSave(KivLocalDB::SURPRISE, "1");
+  if (level == kSurpriseLevel && add) {
+    if (KivLocalDB::JRead(KivLocalDB::SURPRISE).empty()) {
+      KivDialogOpenShopSur().OpenDialog();
+      KivLocalDB::JSave(KivLocalDB::SURPRISE, "1");
+    }
+    KivShopLogic::Instance()->GetSurprised();
   }
-  if (level >= kSurpriseLevel) KivShopLogic::Instance()->GetSurprised();
   const bool shown = level >= kShopLevel;
   if (shown && btn_adddiamond != nullptr && btn_adddiamond->IsActiveSelf()) return;
   Show(btn_adddiamond, shown);
@@ -233,6 +237,9 @@ void KivTopbar::OpenLevelUp(KivButtonEvent /*event*/) {
 }
 
 void KivTopbar::OpenTask(KivButtonEvent /*event*/) {
+  KivDecorateData* decorate = KivDecorateData::Instance();
+  if (decorate->IsMoving()) return;
+  if (decorate->AllComplete()) return KivDialogOpenMSG("unlock.room", {}, 2).OpenWarringDialog();
   KivDialogOpenDecorateTask().OpenDialog();
 }
 
