@@ -11,7 +11,8 @@ void KivRandomSprite::Describe(Fields& fields) {
 
 void KivRandomSprite::OnStart() {
   if (!image_) image_ = GetComponent<Image>();
-  if (image_ && !sprites_.empty()) image_->sprite = sprites_[Random::Range(0, static_cast<int>(sprites_.size()))];
+  if (image_ && !sprites_.empty())
+    image_->sprite = sprites_[Random::Range(0, static_cast<int>(sprites_.size()))];
 }
 
 }  // namespace KivFramework
