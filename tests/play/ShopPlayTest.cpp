@@ -138,4 +138,15 @@ TEST_F(ShopPlayTest, TheMiniShopRowsStartAgainOnALaterDay) {
   EXPECT_FALSE(IsVisible("0/btn_gray"));
 }
 
+// Short of gold for a bag cell: the mini shop opens over the bag, hiding it, and the bag comes back after.
+TEST_F(ShopPlayTest, TheBagShortOfGoldOpensTheMiniShopOverIt) {
+  Play("store goldP 0");
+  Play(kSignIn);
+  Play(
+      "tap btn_toBoard \n wait 4 \n tap btn_bag \n until addTile/btn_buy 5 \n wait 1 \n tap addTile/btn_buy");
+  Play("until dialog_shop_3(Clone)/content/btn_close 5 \n wait 1");
+  EXPECT_FALSE(IsVisible("addTile/btn_buy"));
+  Play("wait 1 \n tap dialog_shop_3(Clone)/content/btn_close \n until addTile/btn_buy 5");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/ui/KivDialogRequests.h"
+#include "game/lib/ui/KivUIManger.h"
 #include "game/shop/KivShopParam.h"
 
 using namespace KivFramework;
@@ -18,6 +19,7 @@ using namespace KivFramework;
 namespace {
 
 constexpr const char* kSurpriseButton = "right/btn_surprised";
+constexpr const char* kBagDialog = "dialog_bag";
 
 std::string Field(const std::vector<std::string>& fields, std::size_t index) {
   return index < fields.size() ? fields[index] : "";
@@ -73,9 +75,19 @@ void KivShopLogic::Init() {
   if (!bag.empty() && homebag != bag) work->SetD(KivWorkData::WD_SHOP_HOMEBAG, homebag);
   homebaglist = Split(homebag, ":");
 
-  // The board model asks for a shop whenever the player runs short on it.
-  KivMergeMapData::Instance()->SetShop(this,
-                                       [](const std::string& reason) { OpenShop(reason, false, nullptr); });
+  // The board model asks for a shop whenever the player runs short on it; the bag's shortage of gold opens
+  // the mini shop over the bag, which it hides meanwhile.
+  KivMergeMapData::Instance()->SetShop(this, [](const std::string& reason) {
+    KivDialog* bag = nullptr;
+    if (KivUIManger* ui = KivUIManger::Instance()) {
+      for (const Ref<KivDialog>& dialog : ui->dialogList) {
+        if (dialog && !dialog->IsClosed() && dialog->dialogParam &&
+            dialog->dialogParam->dialogName == kBagDialog)
+          bag = dialog;
+      }
+    }
+    OpenShop(reason, false, bag);
+  });
 }
 
 void KivShopLogic::OpenShop(const std::string& key, bool toGold, KivDialog* parent) {
