@@ -4,6 +4,7 @@
 #include "game/act/KivActSevenShareLogic.h"
 #include "game/act/KivActivityLogic.h"
 #include "game/board/KivMergeMapData.h"
+#include "game/board/KivTileData.h"
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
 #include "game/data/KivJsonMeta.h"
@@ -351,6 +352,14 @@ TEST_F(OffersTest, TheBoardChainPickWantsThreeOrTwoLowestIdsInARow) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(logic->DealEleFour(), 1101);
   index.clear();  // ids once seen stay candidates
   EXPECT_EQ(logic->DealEleFour(), 1101);
+
+  // An offer the data cannot fill takes the lowest element of a chain of plain tiles on the board.
+  EXPECT_EQ(logic->LowBoardElement(), 0);
+  const auto shell = std::make_unique<KivTileData>(1104);
+  const auto coin = std::make_unique<KivTileData>(10301);
+  index[1104].push_back(shell.get());
+  index[10301].push_back(coin.get());
+  EXPECT_EQ(logic->LowBoardElement(), 1101);
 }
 
 TEST_F(OffersTest, TheBestChoiceTierRisesWithBothPacksAndFallsWhenItsTimeRunsOut) {
