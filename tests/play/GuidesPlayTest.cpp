@@ -189,6 +189,8 @@ TEST_F(GuidesPlayTest, TheFirstDecorationAfterTheFirstDelivery) {
     wait 1
     tap 1700,760
     wait 2
+    tap 1700,760
+    wait 2
     tap taskAreaPar/3/icon
     until point/btn_icon 5
     wait 1

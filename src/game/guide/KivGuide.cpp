@@ -48,6 +48,14 @@ void KivGuide::SetRadius(float radius) {
   overlay->material->SetFloat(Material::kRadius, radius);
 }
 
+// Active and at least partly on the screen, as a room marker is not while the room is turned away from it.
+bool KivGuide::Reachable(const Node* object) {
+  if (object == nullptr || !object->IsActive()) return false;
+  const Rect box = Canvas::ScreenRect(object);
+  const Vec2 screen = Screen::Size();
+  return box.x < screen.x && box.y < screen.y && box.x + box.width > 0 && box.y + box.height > 0;
+}
+
 void KivGuide::Init(const GuideDataItem& step) {
   IsMandatory = true;
   GetNode()->SetActive(true);
@@ -55,8 +63,14 @@ void KivGuide::Init(const GuideDataItem& step) {
   highLight = step.highLight.empty() ? KivGuideHighLight{} : step.highLight.front();
   Node* found = Scenes::Find("/" + highLight.path);
   target = found;
+  watchTarget_ = found != nullptr;
   if (found == nullptr) {
     Hux::Error("路径没找到:" + highLight.path);
+    CloseSelf();
+    return;
+  }
+  if (!Reachable(found)) {
+    Hux::Log("the spotlight's target is off the screen: " + highLight.path);
     CloseSelf();
     return;
   }
@@ -106,6 +120,7 @@ void KivGuide::Init(const GuideDataItem& step) {
 }
 
 void KivGuide::Init(Node* object) {
+  watchTarget_ = false;
   if (object == nullptr) return CloseSelf();
   GetNode()->SetActive(true);
   IsMandatory = true;
@@ -119,6 +134,7 @@ void KivGuide::Init(Node* object) {
 }
 
 void KivGuide::OptionalInit() {
+  watchTarget_ = false;
   GetNode()->SetActive(true);
   IsMandatory = false;
   isShadow = false;
@@ -128,6 +144,7 @@ void KivGuide::OptionalInit() {
 }
 
 void KivGuide::CloseSelf() {
+  watchTarget_ = false;
   KivEventCheckListenEvent{"KivGuide", "CloseSelf", "0"};
   if (KivUIGuideMgr* manager = KivUIGuideMgr::Instance()) manager->isNowGuideFinish = true;
   Hux::Log("======NowGuideFinish    closeSelf");
@@ -143,6 +160,11 @@ void KivGuide::OptionalCloseSelf() {
 }
 
 void KivGuide::OnFrame() {
+  if (watchTarget_ && !Reachable(target.Get())) {
+    watchTarget_ = false;
+    Hux::Log("the spotlight's target has gone: " + highLight.path);
+    return CloseSelf();
+  }
   if (!isShadow) return;
   value = SmoothDamp(current, diameter, yVelocity, kSmoothTime, Time::Delta());
   if (Approximately(value, current)) return;

@@ -49,6 +49,11 @@ class KivGuide : public Component {
   void OnFrame() override;
 
  private:
+  // A spotlight on a highlight closes once its target is gone or hidden, say when the player left that
+  // screen, since the touch that it waits for could never come.
+  bool watchTarget_ = false;
+  static bool Reachable(const Node* object);
+
   Image* Overlay() const;
   KivEventPermeate* Permeate() const;
   void SetOverlayColor(Color color);
