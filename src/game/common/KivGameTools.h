@@ -37,7 +37,8 @@ class KivGameTools : public KivToolsUtility {
   static std::string I18ns(std::string_view key, const Args& args = {});
   static void Sh(Node* node, std::string_view path, bool show);
 
-  // "en", "cn", "jp", "ko" or "de"; anything else shows English. The localised labels follow.
+  // "en", "cn", "jp", "ko" or "de"; anything else shows English. The labels follow KivGameLocalizedLabel,
+  // which the language screen publishes after it.
   static void SetLanuage(std::string_view code);
   static std::string GetLanguage();
 

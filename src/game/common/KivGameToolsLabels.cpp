@@ -5,7 +5,6 @@
 #include "game/common/KivDateTools.h"
 #include "game/common/KivGameTools.h"
 #include "game/common/KivLanguageManagers.h"
-#include "game/gameevent/KivEvents.h"
 
 namespace KivFramework {
 
@@ -72,7 +71,6 @@ void KivGameTools::Sh(Node* node, std::string_view path, bool show) {
 
 void KivGameTools::SetLanuage(std::string_view code) {
   KivLanguageManagers::Instance()->SelectCode(code);
-  KivGameLocalizedLabel{};
 }
 
 std::string KivGameTools::GetLanguage() {

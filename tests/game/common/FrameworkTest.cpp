@@ -58,6 +58,7 @@ TEST_F(FrameworkTest, TheStoredLanguageStartsAndLabelsFollowAChange) {
   const auto* label = Make(R"({"Label": {}, "KivLocalizedLabel": {"DataID": "hi"}})")->GetComponent<Label>();
   EXPECT_EQ(label->Text(), "Hallo");
   Tools::SetLanuage("fr");
+  KivGameLocalizedLabel{};  // as the language screen does
   EXPECT_EQ(label->Text(), "Hello");
   EXPECT_EQ(Tools::Textp("get", Tools::Args{"a", "b"}), "Get ab now a");
   EXPECT_EQ(Tools::Textp("none"), "");

@@ -69,7 +69,7 @@ TEST_F(SettingsDialogsTest, TheLanguageDialogTicksTheCurrentLanguageAndStoresThe
   EXPECT_EQ(language->tickn->Parent(), language->btn_ko->Find("tick"));
   EXPECT_EQ(Store::GetString("lang"), "ko");
   EXPECT_EQ(KivGameTools::GetLanguage(), "ko");
-  EXPECT_GE(refreshed, 1);
+  EXPECT_EQ(refreshed, 1);  // once for the change
   EXPECT_TRUE(language->IsClosed());
 }
 
