@@ -88,8 +88,17 @@ TEST_F(GuidesPlayTest, ASecondPiggyBank) {
   ExpectFinished("g12002", 3);
 }
 
-TEST_F(GuidesPlayTest, TheFirstFlowerBarrow) {
+TEST_F(GuidesPlayTest, TheFirstFlowerBarrowUnlessProducersOnTheirOwnWereTaught) {
   Start(5, "store levP 5 \n store boardP 4204A4204");
+  Play(kToBoard);
+  Play("drag cell:0,0 cell:0,1 \n wait 2");
+  EXPECT_EQ(Running(), "");
+}
+
+TEST_F(GuidesPlayTest, TheFirstFlowerBarrow) {
+  std::string flags = AllDoneBut(5);
+  flags[4] = '0';
+  Start(5, "store levP 5 \n store boardP 4204A4204 \n store guideP " + flags);
   Play(kToBoard);
   Play("drag cell:0,0 cell:0,1 \n wait 2");
   ExpectRunning("g12004");

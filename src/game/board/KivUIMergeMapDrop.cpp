@@ -140,7 +140,9 @@ void KivUIMergeMap::OnMerged(KivTileData* tileData) {
   if (tileData == nullptr) return;
   if (KivUIGuideMgr* guide = KivUIGuideMgr::Instance()) guide->guideId = 0;
   KivEventCheckListenEvent{kListenClass, "OnMerged", std::to_string(tileData->id)};
-  if (tileData->id == kGuideAutoProducer && md->GetRound8ByCR(tileData->col, tileData->row).col >= 0) {
+  // Producers that work on their own are taught once, by whichever of the two guides came first.
+  if (tileData->id == kGuideAutoProducer && !KivUIGuideMgr::GuideHasFinish("g12003") &&
+      !KivUIGuideMgr::GuideHasFinish("g12004") && md->GetRound8ByCR(tileData->col, tileData->row).col >= 0) {
     KivUIGuideMgr::Run("g12004");
   }
 }
