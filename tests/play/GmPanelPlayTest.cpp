@@ -1,6 +1,8 @@
 // The game master's console by touches: hidden in the shipped configuration, shown when "gm" is on; its
 // command line, its buttons and its switch; and the scripted player's "gm" line.
 #include "game/common/Hux.h"
+#include "game/data/KivUserLogic.h"
+#include "game/data/KivWorkData.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -78,6 +80,28 @@ TEST_F(GmPanelPlayTest, TheButtonsResetGuidesAndOrdersAndTheSwitchLiftsTheOrderC
   // The switch is shown as it was left.
   Play("tap btn_GM \n until toggleTask 3 \n wait 0.5");
   EXPECT_TRUE(IsVisible("toggleTask/checkmark"));
+}
+
+TEST_F(GmPanelPlayTest, EachKeyReachesItsPart) {
+  using namespace KivFramework;
+  SignIn(false);
+  const int hearts = Record("heart"), fish = Record("fish"), exp = Record("exp");
+  KivWorkData::Instance()->SetD(KivWorkData::WD_CONVERSION, "1");
+  KivWorkData::Instance()->SetD(5, "7");
+  Store::SetString("renov_decorate_task_1", "x");
+  Play("gm heart=3 \n gm fish=5 \n gm exp=1 \n gm uh=30 \n gm tofish \n gm w=5 \n gm clear=1 \n wait 0.5");
+  EXPECT_EQ(Record("heart"), hearts + 3);
+  EXPECT_EQ(Record("fish"), fish + 5);
+  EXPECT_EQ(Record("exp"), exp + 1);
+  EXPECT_TRUE(KivUserLogic::Instance()->IsInuUnlimitedHeartState());
+  EXPECT_EQ(KivWorkData::Instance()->GetD(KivWorkData::WD_CONVERSION), "");
+  EXPECT_EQ(KivWorkData::Instance()->GetD(5), "");
+  EXPECT_EQ(Store::GetString("renov_decorate_task_1"), "");
+  Play("gm plot=room1_fire \n until dialog_plot2(Clone) 3");
+  // The last word empties the store and ends the game.
+  Play("gm del");
+  EXPECT_TRUE(Platform::QuitRequested());
+  EXPECT_EQ(Store::GetString("gp_openId"), "");
 }
 
 TEST_F(GmPanelPlayTest, TheScriptedLineNeedsTheMainScene) {
