@@ -38,7 +38,11 @@ App::App(const Options& options) : runtime_(RuntimeOptions(options)) {
       .id = options.platform,
       .systemLanguage = options.systemLanguage,
       .dataFolder = options.data,
-      .launchSettings = {{"server", ChooseServer(options)}, {"hotUpdate", options.hotUpdate}}};
+      .launchSettings = {{"server", ChooseServer(options)},
+                         {"hotUpdate", options.hotUpdate},
+                         {"bundlePassPhrase", options.bundlePassPhrase},
+                         {"bundleSalt", options.bundleSalt},
+                         {"bundleIv", options.bundleIv}}};
   if (Platform::IsAndroid()) device_.emplace();
 }
 

@@ -16,6 +16,10 @@ struct Options {
   std::filesystem::path assets;  // searched before the packaged assets; may be empty
   std::string server;            // used in place of the local server; may be empty
   std::string hotUpdate;         // the address of the hot-update description; empty for no hot update
+  // What the bundle files are encrypted with: a pass phrase, and a salt and a vector of 16 bytes in Base64.
+  std::string bundlePassPhrase = "drift";
+  std::string bundleSalt = "VaHYcNNHVoZ6RNGxVBG4Lw==";
+  std::string bundleIv = "GE6li6j4RciHlJgmU11yvg==";
   engine::Vec2 size{1920, 1080};
   engine::PlatformId platform = engine::PlatformId::Android;
   std::string systemLanguage = "English";

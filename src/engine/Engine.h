@@ -6,6 +6,7 @@
 #include "engine/anim/Particles.h"
 #include "engine/anim/Tweens.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"

@@ -36,6 +36,8 @@ class Platform {
   //   is
   //                not empty it holds over the configuration's addresses.
   //   "hotUpdate"  the address of the hot-update description; not empty switches the hot update on.
+  //   "bundlePassPhrase", "bundleSalt", "bundleIv"  what the bundle files are encrypted with (Base64 for
+  //                the salt and the vector).
   static std::string LaunchSetting(std::string_view name);
 
   // Asks the app to end after this frame.

@@ -54,7 +54,8 @@ class KivGameCommon : public Singleton<KivGameCommon> {
   // The number of rooms, then each room's picture.
   static constexpr char roomcount[] = "2|3000|3001";
 
-  static constexpr bool UseHotUpdate = false;
+  // The hot update and the bundles: off unless whoever starts the game gives the launch setting "hotUpdate".
+  static bool UseHotUpdate() { return !Platform::LaunchSetting("hotUpdate").empty(); }
 
   void SetValues(std::string_view name, int value);
   int GetValues(std::string_view name) const;  // 0 when missing

@@ -21,6 +21,7 @@
 #include "game/data/KivJsonShop.h"
 #include "game/data/KivJsonTask.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/lib/resouce/KivResource.h"
 
 namespace KivFramework {
 
@@ -68,7 +69,7 @@ void KivJsonMeta::LoadText() {
   constexpr int kColumns = 10;
   constexpr int kRows = 6;
   std::vector<std::string> items =
-      Split(ReplaceAll(Assets::ReadText("data/board_def").value_or(""), " ", ""), ",");
+      Split(ReplaceAll(KivResource::LoadData("data/board_def").value_or(""), " ", ""), ",");
   items.resize(kColumns * kRows);
   defBoardData.clear();
   for (int column = 0; column < kColumns; ++column) {
@@ -88,7 +89,7 @@ void KivJsonMeta::LoadJson(LoadAllFinish finish, LoadJsonEnd end) {
 }
 
 void KivJsonMeta::LoadConfig() {
-  if (!Assets::ReadText("data/config")) return;
+  if (!KivResource::LoadData("data/config")) return;
   Load("data/config", [](const std::string& text) { KivGameConfig::Init(Json::Parse(text)); });
 }
 
@@ -113,7 +114,7 @@ void KivJsonMeta::BuildTables(const std::vector<TableFile>& files) {
 
 void KivJsonMeta::Load(const std::string& path, const std::function<void(const std::string& text)>& use) {
   try {
-    const std::optional<std::string> text = Assets::ReadText(path);
+    const std::optional<std::string> text = KivResource::LoadData(path);
     if (!text) throw JsonError("the file is missing");
     use(*text);
   } catch (const std::exception& error) {

@@ -9,6 +9,8 @@
 #include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/lib/assetbundle/KivABMgr.h"
+#include "game/lib/hotupdate/HotPatchManager.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/net/KivNetData.h"
 #include "game/lib/net/KivVornNet.h"
@@ -33,7 +35,7 @@ constexpr const char* kComicScene = "plot1";
 
 void KivRoot::OnCreate() {
   SceneSingleton::OnCreate();
-  UseHotUpdate = KivGameCommon::UseHotUpdate;
+  UseHotUpdate = KivGameCommon::UseHotUpdate();
   Hux::Init();
   KivTDLog::Init();
   KivTDLog::Event("First_init", "scene:root");
@@ -51,9 +53,13 @@ void KivRoot::InitEvent() {
 }
 
 void KivRoot::OnStart() {
-  // The hot update is switched off in this build, so the packaged data is the data.
-  Store::SetInt("UseLocalData", 1);
-  RootGame();
+  // Without the hot update the packaged data is the data; with it, the update calls RootGame when done.
+  if (UseHotUpdate) {
+    HotPatchManager::Instance()->Init(this);
+  } else {
+    Store::SetInt("UseLocalData", 1);
+    RootGame();
+  }
   Every(0, kAnalyticsPeriod, [this] { TDUpdate(); });
 }
 
@@ -64,6 +70,7 @@ void KivRoot::OnDestroy() {
 void KivRoot::RootGame() {
   if (btn_Start) btn_Start->SetActive(true);
   Hux::Log("rootGame");
+  if (UseHotUpdate) KivABMgr::Instance()->LoadAssetBundleConfig();
   KivTDLog::Event("First_load_AB", "count:1");
   ReloadConfig();
 }

@@ -4,7 +4,11 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/AudioClip.h"
+#include "game/common/Hux.h"
+#include "game/common/KivGameCommon.h"
 #include "game/data/KivJsonRes.h"
+#include "game/lib/assetbundle/AES.h"
+#include "game/lib/assetbundle/KivABMgr.h"
 #include "game/lib/KivNodePool.h"
 
 namespace KivFramework {
@@ -36,6 +40,51 @@ struct Request {
 
 ProcessLocal<Caches> caches;
 ProcessLocal<Ref<KivResource>> loader;
+
+constexpr const char* m_dataPath = "Assets/Resources/";
+
+bool FromBundles() {
+  return KivGameCommon::UseHotUpdate();
+}
+
+// The bytes of an asset of the bundles, by its project path; nothing when the config or its bundle lacks it.
+std::optional<std::string> BundleAsset(const std::string& project, const std::string& suffix = {}) {
+  ResouceItem* item = KivABMgr::Instance()->LoadResouceAssetBundle(Crc32::GetCrc32(project));
+  if (item == nullptr || !item->m_AssetBundle) return std::nullopt;
+  if (item->m_Obj && suffix.empty()) return item->m_Obj;
+  return item->m_AssetBundle->Read(item->m_AssetName + suffix);
+}
+
+SpritePtr BundleSprite(const std::string& project, const std::string& suffix = {}) {
+  const std::optional<std::string> bytes = BundleAsset(project, suffix);
+  const TexturePtr texture = bytes ? Texture::Decode(*bytes) : nullptr;
+  return texture ? Sprite::Create(texture) : nullptr;
+}
+
+SpritePtr LoadSprite(const std::string& path) {
+  if (caches->sprites.contains(path)) return caches->sprites[path];
+  SpritePtr sprite = FromBundles() ? BundleSprite(m_dataPath + path + ".png") : Sprite::Load(path);
+  if (sprite) caches->sprites[path] = sprite;
+  return sprite;
+}
+
+// From the bundles an atlas is its config row; its pictures are the bundle's assets "<name>/<picture>".
+SpritePtr LoadAtlasSprite(const std::string& path, const std::string& name) {
+  if (!FromBundles()) {
+    const std::shared_ptr<SpriteAtlas> atlas = [&] {
+      if (caches->atlases.contains(path)) return caches->atlases[path];
+      std::shared_ptr<SpriteAtlas> loaded = SpriteAtlas::Load(path);
+      if (loaded) caches->atlases[path] = loaded;
+      return loaded;
+    }();
+    return atlas ? atlas->GetSprite(name) : nullptr;
+  }
+  const std::string project = m_dataPath + path + ".spriteatlas";
+  SpritePtr sprite = BundleSprite(project, "/" + name);
+  if (KivABMgr::Instance()->FindResourceItme(Crc32::GetCrc32(project)) != nullptr)
+    caches->atlases.emplace(path, std::make_shared<SpriteAtlas>(path));
+  return sprite;
+}
 
 template <class T>
 std::shared_ptr<T> LoadCached(Cache<T>& cache, const std::string& key, const std::string& path) {
@@ -76,7 +125,7 @@ KivLoadedAsset Read(const Request& request) {
       asset.text = KivResource::LoadData(path);
       break;
     case Type::Sprite:
-      asset.sprite = LoadCached(caches->sprites, path, path);
+      asset.sprite = LoadSprite(path);
       break;
     case Type::Sound:
       asset.clip = LoadCached(caches->clips, path, path);
@@ -94,8 +143,7 @@ KivLoadedAsset Read(const Request& request) {
       asset.type = Type::Node;
       break;
     case Type::Atlas:
-      if (const auto atlas = LoadCached(caches->atlases, path, path))
-        asset.sprite = atlas->GetSprite(request.name);
+      asset.sprite = LoadAtlasSprite(path, request.name);
       break;
     default:
       asset.type = Type::Unknown;
@@ -166,7 +214,11 @@ void KivResource::LoadDialog(const std::string& path, KivLoadAsyncDelegate callb
 }
 
 std::optional<std::string> KivResource::LoadData(const std::string& path) {
-  return Assets::ReadText(path);
+  if (!FromBundles()) return Assets::ReadText(path);
+  const std::string project = m_dataPath + path + ".json";
+  std::optional<std::string> text = BundleAsset(project);
+  if (text) Hux::Log("LoadAsyncJson ok " + project);
+  return text;
 }
 
 Node* KivResource::GetNode(const std::string& name) {
