@@ -196,6 +196,10 @@ int KivErrorLog::ErrorCount() {
   return errorLog->errorCount;
 }
 
+const std::map<std::string, int>& KivErrorLog::SentKeys() {
+  return errorLog->hasSendKey;
+}
+
 void KivErrorLog::Reset() {
   const bool subscribed = errorLog->subscribed;
   *errorLog = {};

@@ -94,6 +94,7 @@ class KivErrorLog {
   static std::string Mask(const std::string& id);
 
   static int ErrorCount();
+  static const std::map<std::string, int>& SentKeys();
   static void Reset();  // for tests
 };
 
