@@ -34,15 +34,14 @@ std::vector<std::string> SharePictures() {
 App::App(const Options& options) : runtime_(RuntimeOptions(options)) {
   if (options.now) Clock::Simulate(*options.now);
   Store::Open(options.data);  // first, since it keeps a second copy of the game away from the folder
-  Platform::Facts() = {
-      .id = options.platform,
-      .systemLanguage = options.systemLanguage,
-      .dataFolder = options.data,
-      .launchSettings = {{"server", ChooseServer(options)},
-                         {"hotUpdate", options.hotUpdate},
-                         {"bundlePassPhrase", options.bundlePassPhrase},
-                         {"bundleSalt", options.bundleSalt},
-                         {"bundleIv", options.bundleIv}}};
+  Platform::Facts() = {.id = options.platform,
+                       .systemLanguage = options.systemLanguage,
+                       .dataFolder = options.data,
+                       .launchSettings = {{"server", ChooseServer(options)},
+                                          {"hotUpdate", options.hotUpdate},
+                                          {"bundlePassPhrase", options.bundlePassPhrase},
+                                          {"bundleSalt", options.bundleSalt},
+                                          {"bundleIv", options.bundleIv}}};
   if (Platform::IsAndroid()) device_.emplace();
 }
 

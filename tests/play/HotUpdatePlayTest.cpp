@@ -55,9 +55,8 @@ class HotUpdatePlayTest : public PlayTest {
  protected:
   HotUpdatePlayTest() {
     options.platform = engine::PlatformId::Android;
-    server_.Get("/hotupdate/ServerInfo.xml", [this](const auto&, httplib::Response& reply) {
-      reply.set_content(serverInfo, "text/xml");
-    });
+    server_.Get("/hotupdate/ServerInfo.xml",
+                [this](const auto&, httplib::Response& reply) { reply.set_content(serverInfo, "text/xml"); });
     server_.Get("/files/tables_v2.bin", [this](const auto&, httplib::Response& reply) {
       const int request = ++patchRequests;
       if (request == 1) {
@@ -95,12 +94,14 @@ class HotUpdatePlayTest : public PlayTest {
     return "<ServerInfo>" + versions + "</ServerInfo>";
   }
   std::string PatchSet(const std::string& version, int set, const std::string& files) const {
-    return fmt::format(R"(<GameVersion Version="{}"><Patches Version="{}" Des="first">{}</Patches></GameVersion>)",
-                       version, set, files);
+    return fmt::format(
+        R"(<GameVersion Version="{}"><Patches Version="{}" Des="first">{}</Patches></GameVersion>)", version,
+        set, files);
   }
   std::string PatchFile(const std::string& name) const {
-    return fmt::format(R"(<Files Name="{}" Url="{}/files/tables_v2.bin" Platform="Android" MD5="{}" Size="2048"/>)",
-                       name, base, engine::Md5Hex(patch));
+    return fmt::format(
+        R"(<Files Name="{}" Url="{}/files/tables_v2.bin" Platform="Android" MD5="{}" Size="2048"/>)", name,
+        base, engine::Md5Hex(patch));
   }
   // Whether a visible node shows this text.
   bool Shows(std::string_view text) {

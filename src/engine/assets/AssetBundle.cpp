@@ -15,7 +15,8 @@ struct Reader {
   std::optional<std::uint32_t> Count() {
     if (rest.size() < 4) return std::nullopt;
     std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(rest[i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+      value |= static_cast<std::uint32_t>(static_cast<unsigned char>(rest[i])) << (8 * i);
     rest.remove_prefix(4);
     return value;
   }

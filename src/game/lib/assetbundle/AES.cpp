@@ -72,7 +72,8 @@ std::optional<std::string> AES::AESFileByteDecrypt(const std::filesystem::path& 
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) throw std::runtime_error("cannot read " + path.string());
     if (!bytes->starts_with(AESHead)) return std::nullopt;
-    std::optional<std::string> plain = AESDecrypt(std::string_view(*bytes).substr(AESHead.size()), passPhrase);
+    std::optional<std::string> plain =
+        AESDecrypt(std::string_view(*bytes).substr(AESHead.size()), passPhrase);
     if (!plain) throw std::runtime_error("cannot decrypt " + path.string());
     return plain;
   } catch (const std::exception& error) {

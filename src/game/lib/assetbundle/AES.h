@@ -1,6 +1,7 @@
 // Encryption of the bundle files: the marker "AESEncrypt", then the bundle's bytes in AES-256-CBC with PKCS#7
 // padding. The key is made from a pass phrase and a 16-byte salt (see DeriveKey); the salt and the vector are
-// the launch settings "bundleSalt" and "bundleIv", 24 Base64 characters each, so that no secret sits in the code.
+// the launch settings "bundleSalt" and "bundleIv", 24 Base64 characters each, so that no secret sits in the
+// code.
 #pragma once
 
 #include <filesystem>

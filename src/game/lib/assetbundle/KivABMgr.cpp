@@ -78,7 +78,8 @@ std::shared_ptr<AssetBundle> KivABMgr::LoadAssetBundle(const std::string& name) 
   const std::filesystem::path path = ABLoadPath() / name;
   std::shared_ptr<AssetBundle> bundle;
   // A name that would leave the bundle folder loads nothing.
-  if (name.find_first_of("/\\") == std::string::npos && name != "." && name != "..") bundle = ReadBundle(path);
+  if (name.find_first_of("/\\") == std::string::npos && name != "." && name != "..")
+    bundle = ReadBundle(path);
   if (!bundle) Hux::Error(" Load AssetBundle Error:" + path.string());
   std::unique_ptr<AssetBundleItem> item = m_AssetBundleItemPool.Spawn(true);
   item->assetBundle = bundle;

@@ -23,7 +23,8 @@ void BinaryWriter::Float(float value) {
 std::uint32_t BinaryReader::Count() {
   if (rest_.size() < 4) throw std::runtime_error("the stream ends inside a number");
   std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(rest_[i])) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(rest_[i])) << (8 * i);
   rest_.remove_prefix(4);
   return value;
 }
@@ -126,11 +127,13 @@ std::string BinarySerializeOpt::ToXml(const ABMD5& record) {
 std::string BinarySerializeOpt::ToXml(const AssetBundleConfig& record) {
   XmlElement root{.name = "AssetBundleConfig"};
   for (const ABBase& item : record.ABList) {
-    XmlElement& row = root.children.emplace_back(XmlElement{
-        .name = "ABList",
-        .attributes = {
-            {"Path", item.Path}, {"Crc", std::to_string(item.Crc)}, {"ABName", item.ABName}, {"AssetName", item.AssetName}}});
-    for (const std::string& name : item.ABDependce) row.children.push_back({.name = "ABDependce", .text = name});
+    XmlElement& row = root.children.emplace_back(XmlElement{.name = "ABList",
+                                                            .attributes = {{"Path", item.Path},
+                                                                           {"Crc", std::to_string(item.Crc)},
+                                                                           {"ABName", item.ABName},
+                                                                           {"AssetName", item.AssetName}}});
+    for (const std::string& name : item.ABDependce)
+      row.children.push_back({.name = "ABDependce", .text = name});
   }
   return root.ToString();
 }

@@ -28,10 +28,10 @@ struct ABMD5 {
 
 // One asset of the bundle config.
 struct ABBase {
-  std::string Path;        // the asset's path in the project
-  std::uint32_t Crc = 0;   // its asset key
-  std::string ABName;      // the bundle that holds it
-  std::string AssetName;   // its name inside the bundle
+  std::string Path;       // the asset's path in the project
+  std::uint32_t Crc = 0;  // its asset key
+  std::string ABName;     // the bundle that holds it
+  std::string AssetName;  // its name inside the bundle
   std::vector<std::string> ABDependce;
 };
 

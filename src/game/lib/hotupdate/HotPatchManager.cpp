@@ -28,7 +28,8 @@ float FloatOf(std::string_view text) {
 bool ForThisPlatform(const std::string& platform) {
   if (Platform::IsAndroid()) return Contains(platform, "Android");
   // The desktop build stands for the editor, which takes every kind.
-  return Contains(platform, "Android") || Contains(platform, "IOS") || Contains(platform, "StandaloneWindows64");
+  return Contains(platform, "Android") || Contains(platform, "IOS") ||
+         Contains(platform, "StandaloneWindows64");
 }
 
 KivHotUpdate* View() {
@@ -38,8 +39,8 @@ KivHotUpdate* View() {
 }  // namespace
 
 bool IsBareFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 std::optional<ServerInfo> ServerInfo::FromXml(const XmlElement& root) {
@@ -48,8 +49,8 @@ std::optional<ServerInfo> ServerInfo::FromXml(const XmlElement& root) {
   for (const XmlElement* game : root.Children("GameVersion")) {
     VersionInfo& version = info.GameVersion.emplace_back(VersionInfo{.Version = game->Attribute("Version")});
     for (const XmlElement* set : game->Children("Patches")) {
-      Patches& patches = version.Pathces.emplace_back(
-          Patches{.Version = KivGameTools::IntParse(set->Attribute("Version")), .Des = set->Attribute("Des")});
+      Patches& patches = version.Pathces.emplace_back(Patches{
+          .Version = KivGameTools::IntParse(set->Attribute("Version")), .Des = set->Attribute("Des")});
       for (const XmlElement* file : set->Children("Files")) {
         patches.Files.push_back({.Name = file->Attribute("Name"),
                                  .Url = file->Attribute("Url"),
@@ -68,8 +69,9 @@ XmlElement ServerInfo::ToXml() const {
     XmlElement& game = root.children.emplace_back(
         XmlElement{.name = "GameVersion", .attributes = {{"Version", version.Version}}});
     for (const Patches& patches : version.Pathces) {
-      XmlElement& set = game.children.emplace_back(XmlElement{
-          .name = "Patches", .attributes = {{"Version", std::to_string(patches.Version)}, {"Des", patches.Des}}});
+      XmlElement& set = game.children.emplace_back(
+          XmlElement{.name = "Patches",
+                     .attributes = {{"Version", std::to_string(patches.Version)}, {"Des", patches.Des}}});
       for (const Patch& file : patches.Files) {
         set.children.push_back({.name = "Files",
                                 .attributes = {{"Name", file.Name},
@@ -248,8 +250,9 @@ void HotPatchManager::DecideVersion(std::function<void(bool)> hotCallBack) {
     }
     // A version text that is no number asks for nothing.
     if (DecimalOf(version.Version).value_or(0) > current) {
-      KivDialogOpenCommonConfirm(KivGameTools::I18ns("need_update_tips"), KivGameTools::I18ns("need_update_info"),
-                                 [] { OnClickToGPShop(); }, [] { OnClickToGPShop(); })
+      KivDialogOpenCommonConfirm(
+          KivGameTools::I18ns("need_update_tips"), KivGameTools::I18ns("need_update_info"),
+          [] { OnClickToGPShop(); }, [] { OnClickToGPShop(); })
           .OpenWarringDialog();
       return;
     }
@@ -367,9 +370,8 @@ float HotPatchManager::GetLoadSize() const {
   for (const Patch& patch : m_AlreadyDownList) size += patch.Size;
   if (m_CurDownload != nullptr) {
     const Patch* patch = FindPatchByGamePath(m_CurDownload->m_Target);
-    const bool counted = std::ranges::any_of(m_AlreadyDownList, [&](const Patch& done) {
-      return patch != nullptr && done.Name == patch->Name;
-    });
+    const bool counted = std::ranges::any_of(
+        m_AlreadyDownList, [&](const Patch& done) { return patch != nullptr && done.Name == patch->Name; });
     if (patch != nullptr && !counted) size += m_CurDownload->GetProcess() * patch->Size;
   }
   return size;
@@ -393,11 +395,12 @@ void HotPatchManager::Fail(const std::string& why) {
   StartDownload = false;
   StartUnPack = false;
   Component* mono = m_Mono;
-  KivDialogOpenCommonConfirm(KivGameTools::I18ns("hotupdate_failed_title"), KivGameTools::I18ns("hotupdate_failed_info"),
-                             [mono = Ref<Component>(mono)] {
-                               if (mono) HotPatchManager::Instance()->Init(mono);
-                             },
-                             [] { OnClickToGPShop(); })
+  KivDialogOpenCommonConfirm(
+      KivGameTools::I18ns("hotupdate_failed_title"), KivGameTools::I18ns("hotupdate_failed_info"),
+      [mono = Ref<Component>(mono)] {
+        if (mono) HotPatchManager::Instance()->Init(mono);
+      },
+      [] { OnClickToGPShop(); })
       .OpenWarringDialog();
 }
 

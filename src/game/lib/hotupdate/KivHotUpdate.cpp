@@ -47,8 +47,9 @@ void KivHotUpdate::OnVersionChecked(bool hot) {
 void KivHotUpdate::OnClickStartDownload() {
   Hux::Log("OnClickStartDownload  " + Platform::Name());
   if (Platform::IsAndroid() && Platform::IsOnCarrierData()) {
-    KivDialogOpenCommonConfirm(KivGameTools::I18ns("sure_download"), KivGameTools::I18ns("sure_download_info"),
-                               Bind([this] { StartDownload(); }), [] { OnClickCancelDownload(); })
+    KivDialogOpenCommonConfirm(KivGameTools::I18ns("sure_download"),
+                               KivGameTools::I18ns("sure_download_info"), Bind([this] { StartDownload(); }),
+                               [] { OnClickCancelDownload(); })
         .OpenPopDialog();
     return;
   }

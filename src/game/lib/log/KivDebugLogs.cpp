@@ -49,8 +49,9 @@ void Overlay::Draw() const {
 
 namespace lib::utility {
 
-static const bool kRegisteredUtilityOutLog = ComponentRegistry::Add(
-    "KivOutLog", typeid(KivOutLog), []() -> std::unique_ptr<Component> { return std::make_unique<KivOutLog>(); });
+static const bool kRegisteredUtilityOutLog =
+    ComponentRegistry::Add("KivOutLog", typeid(KivOutLog),
+                           []() -> std::unique_ptr<Component> { return std::make_unique<KivOutLog>(); });
 
 outlog::Overlay& KivOutLog::Lines() {
   return *utilityLines;
@@ -86,8 +87,9 @@ void KivOutLog::OnFrame() {
 
 namespace lib::log {
 
-static const bool kRegisteredLogOutLog = ComponentRegistry::Add(
-    "log.KivOutLog", typeid(KivOutLog), []() -> std::unique_ptr<Component> { return std::make_unique<KivOutLog>(); });
+static const bool kRegisteredLogOutLog =
+    ComponentRegistry::Add("log.KivOutLog", typeid(KivOutLog),
+                           []() -> std::unique_ptr<Component> { return std::make_unique<KivOutLog>(); });
 
 outlog::Overlay& KivOutLog::Lines() {
   return *logLines;
@@ -96,7 +98,8 @@ outlog::Overlay& KivOutLog::Lines() {
 void KivOutLog::HandleLog(const LogLine& line) {
   // Nothing ever writes these out; the list is kept as short as the overlay so that it cannot grow for ever.
   Lines().mWriteTxt.push_back(line.text);
-  if (Lines().mWriteTxt.size() > outlog::Overlay::kMaxLines) Lines().mWriteTxt.erase(Lines().mWriteTxt.begin());
+  if (Lines().mWriteTxt.size() > outlog::Overlay::kMaxLines)
+    Lines().mWriteTxt.erase(Lines().mWriteTxt.begin());
   if (!IsErrorOrException(line.type)) return;
   Lines().Log(line.text);
   Lines().Log(line.trace);
@@ -138,7 +141,8 @@ void ErrorDisplay::OnFrame() {
 
 void KivErrorLog::Init(const std::string& type, const std::string& channel, int gameId,
                        const std::string& version) {
-  Hux::Log(fmt::format("ErrorLog.init: type: {},channel: {},gameId: {},version: {}", type, channel, gameId, version));
+  Hux::Log(fmt::format("ErrorLog.init: type: {},channel: {},gameId: {},version: {}", type, channel, gameId,
+                       version));
   initError();
 }
 

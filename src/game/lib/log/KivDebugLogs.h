@@ -1,11 +1,13 @@
 // Debug aids on the log stream. They do something only where a scene carries them; the shipped scenes do
 // not.
-//   lib::utility::KivOutLog  writes every error and exception to "outLog.txt" in the data folder (this run's only)
+//   lib::utility::KivOutLog  writes every error and exception to "outLog.txt" in the data folder (this run's
+//   only)
 //                       and shows the latest lines, each message followed by its trace, in red.
 //   lib::log::KivOutLog  the same overlay, fed only by whoever calls its HandleLog.
 //   ErrorDisplay        collects every line (the newest kErrorDisplayLimit bytes) behind a "Test" button,
 //                       whose click opens the text view and the next click closes it.
-//   KivErrorLog         one exception report per distinct error key, logged; the account ids in it are masked.
+//   KivErrorLog         one exception report per distinct error key, logged; the account ids in it are
+//   masked.
 #pragma once
 
 #include <filesystem>
@@ -83,7 +85,8 @@ class KivErrorLog {
  public:
   static constexpr int kMaxErrors = 50;
 
-  static void Init(const std::string& type, const std::string& channel, int gameId, const std::string& version);
+  static void Init(const std::string& type, const std::string& channel, int gameId,
+                   const std::string& version);
   static void initError();
   static void __errorHandler(const LogLine& line);
   static void uploadErrAndroid(const std::string& e, const std::string& errkey);

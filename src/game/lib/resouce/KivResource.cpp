@@ -7,9 +7,9 @@
 #include "game/common/Hux.h"
 #include "game/common/KivGameCommon.h"
 #include "game/data/KivJsonRes.h"
+#include "game/lib/KivNodePool.h"
 #include "game/lib/assetbundle/AES.h"
 #include "game/lib/assetbundle/KivABMgr.h"
-#include "game/lib/KivNodePool.h"
 
 namespace KivFramework {
 

@@ -25,7 +25,9 @@ TEST_F(DebugLogsTest, OnlyErrorsReachTheFileAndTheOverlay) {
   Log::Error("broken");  // two equal texts in one frame are two lines
   Log::Write({LogType::Exception, "thrown", "in Foo"});
   Frames();
-  EXPECT_EQ(Files::Read(OutLog()), "\xEF\xBB\xBF" "broken\nbroken\nthrown\n");
+  EXPECT_EQ(Files::Read(OutLog()),
+            "\xEF\xBB\xBF"
+            "broken\nbroken\nthrown\n");
   const std::vector<std::string> lines = lib::utility::KivOutLog::Lines().mLines;
   EXPECT_EQ(lines, (std::vector<std::string>{"broken", "", "broken", "", "thrown", "in Foo"}));
   const ErrorDisplay* display = node->GetComponent<ErrorDisplay>();
@@ -89,7 +91,8 @@ TEST_F(DebugLogsTest, OneReportAKeyWithTheAccountMasked) {
   EXPECT_TRUE(Logged("ErrorLog.reportError.skip: again"));
 
   // From the 51st exception on, nothing is reported.
-  for (int i = 0; i < 60; ++i) Log::Write({LogType::Exception, fmt::format("x{}", i), fmt::format("at {}", i)});
+  for (int i = 0; i < 60; ++i)
+    Log::Write({LogType::Exception, fmt::format("x{}", i), fmt::format("at {}", i)});
   EXPECT_EQ(KivErrorLog::ErrorCount(), KivErrorLog::kMaxErrors);
   EXPECT_EQ(KivErrorLog::SentKeys().size(), 2u + 48u);
   TakeExceptions();
