@@ -148,6 +148,13 @@ TEST_F(StartUpTest, TheViewsSwitchBehindTheCurtain) {
   Play("wait 1");
   EXPECT_EQ(heard, std::vector<std::string>{"KivMain|MergeOpened|0"});
   EXPECT_EQ(Ask("stored openboard_P"), "1");
+  // A full-screen shop over the board takes the board's way home with it.
+  main->ShowAll(false);
+  Play("wait 0.1");
+  EXPECT_FALSE(IsVisible("btn_toMap"));
+  main->ShowAll(true);
+  Play("wait 0.1");
+  EXPECT_TRUE(IsVisible("btn_toMap"));
 
   main->ChangeToMap(false);
   Play("wait 2.5");

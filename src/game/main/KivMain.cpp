@@ -132,17 +132,21 @@ void KivMain::ChangeToBoard() {
     SetShown(game, false);
     isInMap_ = false;
     IntoBoardTD();
-    // The board screen is built at once; the curtain opens on it.
-    if (auto* curtain = KivLoading::Instance()) curtain->HideLoading();
-    bk_board->SetActive(true);
-    Start(MergeOpened(kOpenedDelay));
+    // The curtain opens once the board screen has its tiles.
+    auto boardReady = Bind([this] {
+      if (auto* curtain = KivLoading::Instance()) curtain->HideLoading();
+      bk_board->SetActive(true);
+      Start(MergeOpened(kOpenedDelay));
+    });
+    if (KivUIMergeMap* screen = KivUIMergeMap::Instance()) return screen->Init(boardReady);
+    boardReady();
   }));
 }
 
 Routine KivMain::MergeOpened(float seconds) {
   co_await Seconds(seconds);
-  if (KivUIMergeMap* screen = KivUIMergeMap::Instance()) screen->OnOpened();
   KivEventCheckListenEvent{"KivMain", "MergeOpened", "0"};
+  if (KivUIMergeMap* screen = KivUIMergeMap::Instance()) screen->OnOpened();
   KivUIGuideMgr::CheckPopGuideList();
 }
 
@@ -198,6 +202,8 @@ void KivMain::ShowAll(bool show) {
   if (isInMap_) {
     SetShown(map, show && !KivDecorateData::Instance()->Into());
     SetShown(decorate, show);
+  } else if (KivUIMergeMap* screen = KivUIMergeMap::Instance()) {
+    screen->ShowShop(show);
   }
   SetShown(tobar, show);
 }
