@@ -70,7 +70,11 @@ int KivJsonHomeDesign::HomeContrast(int key) {
 }
 
 const HomeAwd* KivJsonHomeDesign::GetHomeAwd(int key) {
-  return indexes->dictAwd.Find(HomeContrast(key));
+  const int awardKey = HomeContrast(key);
+  if (awardKey == -1) return nullptr;
+  const HomeAwd* award = indexes->dictAwd.Find(awardKey);
+  if (award == nullptr) Hux::Error(fmt::format("KivJson homeawd is null: {}", key));
+  return award;
 }
 
 void KivJsonHomeDesign::GetRoomBar(int room, int count, const RoomBarFunc& report) {
