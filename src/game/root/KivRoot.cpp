@@ -108,8 +108,8 @@ void KivRoot::ClickLogin() {
   if (loginCount != 0) return GetUserData();
   KivSdkIns::Init(KivGameConfig::GetString("pf"), Bind([this] {
                     KivSdkIns::Auth(Bind([this](int /*code*/, const std::string& /*message*/) {
-                      Hux::Log("sdk:auth:ok");
                       if (btn_Start) btn_Start->SetActive(false);
+                      Hux::Log("sdk:auth:ok");
                       KivTDLog::Event("First_auth_ok", "count:1");
                       GetUserData();
                     }));
