@@ -70,8 +70,8 @@ void KivRoot::OnDestroy() {
 void KivRoot::RootGame() {
   if (btn_Start) btn_Start->SetActive(true);
   Hux::Log("rootGame");
-  if (UseHotUpdate) KivABMgr::Instance()->LoadAssetBundleConfig();
   KivTDLog::Event("First_load_AB", "count:1");
+  if (UseHotUpdate) KivABMgr::Instance()->LoadAssetBundleConfig();
   ReloadConfig();
 }
 
