@@ -6,6 +6,7 @@
 #include "game/data/KivUserData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/sdks/KivSDKCallBack.h"
+#include "game/sdks/KivSdk_apple.h"
 #include "game/sdks/KivSdk_gp.h"
 
 namespace KivFramework {
@@ -40,6 +41,10 @@ void KivSdkIns::Init(const std::string& pf, const std::function<void()>& func) {
     if (pf == "gp") {
       KivSDKCallBack::Create();
       facade->sdk = std::make_unique<KivSdk_gp>();
+      Sdk()->Init();
+    } else if (pf == "apple") {
+      KivSDKCallBack::Create();
+      facade->sdk = std::make_unique<KivSdk_apple>();
       Sdk()->Init();
     } else {
       Hux::Log("KivFramework.sdks.KivSdk_" + pf + "is not exit");
