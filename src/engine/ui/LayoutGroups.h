@@ -22,6 +22,12 @@ class IgnoreLayout : public Component {};
 class LayoutGroup : public Layout, public Measurable {
  public:
   void Describe(Fields& fields) override;
+  // Left, top, right, bottom; setting it lays the group out again.
+  Vec4 GetPadding() const { return padding_; }
+  void SetPadding(Vec4 padding) {
+    padding_ = padding;
+    Invalidate(GetNode());
+  }
 
  protected:
   std::vector<Node*> Items() const;

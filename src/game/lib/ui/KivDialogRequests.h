@@ -170,8 +170,9 @@ struct KivDialogOpenSevenShare final : KivDialogRequest<KivDialogOpenSevenShare>
   KivDialogOpenSevenShare() { dialogName = "dialog_seven_share"; }
 };
 
+// The older full-screen shop (KivUIShop); togold is not kept.
 struct KivDialogOpenShop final : KivDialogRequest<KivDialogOpenShop> {
-  KivDialogOpenShop() { dialogName = "dialog_shop"; }
+  explicit KivDialogOpenShop(bool /*togold*/ = false) { dialogName = "dialog_uishop"; }
 };
 
 // The mini shop.
