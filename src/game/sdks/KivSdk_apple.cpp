@@ -15,7 +15,8 @@ namespace {
 
 std::string AwardText(const KivAwardMap& award) {
   std::string text;
-  for (const auto& [key, count] : award) text += (text.empty() ? "" : "|") + key + ":" + std::to_string(count);
+  for (const auto& [key, count] : award)
+    text += (text.empty() ? "" : "|") + key + ":" + std::to_string(count);
   return text;
 }
 
@@ -53,7 +54,9 @@ KivTextMap KivSdk_apple::GetLogin() const {
   return fields;
 }
 
-bool KivSdk_apple::Logined(const LogInData& /*param*/) { return false; }
+bool KivSdk_apple::Logined(const LogInData& /*param*/) {
+  return false;
+}
 
 void KivSdk_apple::Binding(KivSdkAnswer /*func*/) {}
 
@@ -81,7 +84,9 @@ void KivSdk_apple::ChkUpdateVer(const KivSdkAnswer& func) const {
   if (func) func(0, updatever_);
 }
 
-void KivSdk_apple::Ad(const std::string& type, KivSdkAnswer func) { KivAds::ShowRewardAd(type, func); }
+void KivSdk_apple::Ad(const std::string& type, KivSdkAnswer func) {
+  KivAds::ShowRewardAd(type, func);
+}
 
 void KivSdk_apple::StuckOrder() {
   if (Hux::Flags().isIOS) CallToJava("JexPay", "stuckOrder", "stuckOrder");

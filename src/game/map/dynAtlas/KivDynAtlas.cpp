@@ -12,9 +12,13 @@ namespace KivFramework {
 REGISTER_COMPONENT(KivNodeTag);
 REGISTER_COMPONENT(KivDynAtlas);
 
-void KivNodeTag::Describe(Fields& fields) { fields.Value("tag", tag); }
+void KivNodeTag::Describe(Fields& fields) {
+  fields.Value("tag", tag);
+}
 
-void KivDynAtlas::OnCreate() { Instance = this; }
+void KivDynAtlas::OnCreate() {
+  Instance = this;
+}
 
 void KivDynAtlas::OnStart() {
   KivEvent::On<KivEventMapMoveEnd>(this, [this](const KivEventMapMoveEnd&) { Refrush(); });
@@ -50,7 +54,8 @@ void KivDynAtlas::LoadAtlas(SpriteRenderer* renderer) {
   if (tag != nullptr && tag->tag != "spriteRender" && tag->tag.find("zone") == std::string::npos) {
     dynSprites.push_back(renderer);
   } else {
-    Log::Info("KivDynAtlas: not packed: " + (renderer != nullptr ? renderer->GetNode()->name : std::string("null")));
+    Log::Info("KivDynAtlas: not packed: " +
+              (renderer != nullptr ? renderer->GetNode()->name : std::string("null")));
   }
 }
 
@@ -131,7 +136,8 @@ void KivDynAtlas::DealAtlas(const std::vector<Ref<SpriteRenderer>>& list) {
       KivDynIntegerRectangle rect;
       packer.getRectangle(i, rect);
       page->SetPixels(textures[id]->GetPixels(), rect.x, rect.y);
-      textureAssets.push_back({rect.x, rect.y, rect.width, rect.height, textures[id]->name, texturesPivot[id]});
+      textureAssets.push_back(
+          {rect.x, rect.y, rect.width, rect.height, textures[id]->name, texturesPivot[id]});
       assetTags.push_back(texturesTag[id]);
       taken.insert(id);
     }
@@ -146,8 +152,8 @@ void KivDynAtlas::DealAtlas(const std::vector<Ref<SpriteRenderer>>& list) {
     for (std::size_t i = 0; i < textureAssets.size(); ++i) {
       const auto& asset = textureAssets[i];
       if (curAtlas.contains(assetTags[i])) continue;
-      const Rect rect{static_cast<float>(asset.x), static_cast<float>(asset.y), static_cast<float>(asset.width),
-                      static_cast<float>(asset.height)};
+      const Rect rect{static_cast<float>(asset.x), static_cast<float>(asset.y),
+                      static_cast<float>(asset.width), static_cast<float>(asset.height)};
       auto sprite = Sprite::Create(page, rect, asset.pivot, Sprite::kPixelsPerUnit);
       sprite->name = asset.name;
       curAtlas[assetTags[i]] = sprite;

@@ -91,7 +91,8 @@ int RectanglePacker::getFreeAreaIndex(int width, int height) const {
   return index;
 }
 
-void RectanglePacker::generateNewFreeAreas(const Rect& target, std::vector<Rect>& areas, std::vector<Rect>& results) {
+void RectanglePacker::generateNewFreeAreas(const Rect& target, std::vector<Rect>& areas,
+                                           std::vector<Rect>& results) {
   const int x = target->x;
   const int y = target->y;
   const int right = target->right + 1 + mPadding;
@@ -100,7 +101,9 @@ void RectanglePacker::generateNewFreeAreas(const Rect& target, std::vector<Rect>
   for (int i = static_cast<int>(areas.size()) - 1; i >= 0; --i) {
     const Rect area = areas[i];
     if (!(x >= area->right || right <= area->x || y >= area->bottom || bottom <= area->y)) {
-      if (!divider) divider = allocateRectangle(target->x, target->y, target->width + mPadding, target->height + mPadding);
+      if (!divider)
+        divider =
+            allocateRectangle(target->x, target->y, target->width + mPadding, target->height + mPadding);
       generateDividedAreas(divider, area, results);
       RemoveBySwap(areas, static_cast<std::size_t>(i));
     }
@@ -109,7 +112,8 @@ void RectanglePacker::generateNewFreeAreas(const Rect& target, std::vector<Rect>
   filterSelfSubAreas(results);
 }
 
-void RectanglePacker::generateDividedAreas(const Rect& divider, const Rect& area, std::vector<Rect>& results) {
+void RectanglePacker::generateDividedAreas(const Rect& divider, const Rect& area,
+                                           std::vector<Rect>& results) {
   int count = 0;
   const int rightDelta = area->right - divider->right;
   if (rightDelta > 0) {
@@ -166,7 +170,9 @@ RectanglePacker::Rect RectanglePacker::allocateRectangle(int x, int y, int width
   return rectangle;
 }
 
-void RectanglePacker::freeRectangle(Rect rectangle) { mRectangleStack.push_back(std::move(rectangle)); }
+void RectanglePacker::freeRectangle(Rect rectangle) {
+  mRectangleStack.push_back(std::move(rectangle));
+}
 
 RectanglePacker::Size RectanglePacker::allocateSize(int width, int height, int id) {
   if (mKivDynSortableSizeStack.empty()) return std::make_shared<KivDynSortableSize>(width, height, id);
@@ -177,6 +183,8 @@ RectanglePacker::Size RectanglePacker::allocateSize(int width, int height, int i
   return size;
 }
 
-void RectanglePacker::freeSize(Size size) { mKivDynSortableSizeStack.push_back(std::move(size)); }
+void RectanglePacker::freeSize(Size size) {
+  mKivDynSortableSizeStack.push_back(std::move(size));
+}
 
 }  // namespace KivFramework
