@@ -265,7 +265,8 @@ void KivShopItem::Init(const std::string& itemName, const std::string& name, int
     Hux::Error("KivShopItem.icon is null:  " + name);
     return;
   }
-  KivResource::LoadResurce(kCardAtlas, name, KivResourceType::Atlas, Bind([this](const KivLoadedAsset& asset) {
+  KivResource::LoadResurce(kCardAtlas, name, KivResourceType::Atlas,
+                           Bind([this](const KivLoadedAsset& asset) {
                              if (icon && asset.sprite) icon->sprite = asset.sprite;
                            }));
   if (btn_pay) btn_pay->callFunc = Bind([this](KivButtonEvent e) { Complete(e); });
@@ -273,10 +274,11 @@ void KivShopItem::Init(const std::string& itemName, const std::string& name, int
 
 void KivShopItem::Complete(KivButtonEvent /*event*/) {
   KivUserLogic::Instance()->Pay(payName, Bind([this](bool success) {
-    if (!success) return;
-    const Vec3 from = btn_pay ? btn_pay->GetNode()->WorldPosition() : GetNode()->WorldPosition();
-    KivFly().SetInit(type, from, flyCount, 0).Fly();
-  }));
+                                  if (!success) return;
+                                  const Vec3 from = btn_pay ? btn_pay->GetNode()->WorldPosition()
+                                                            : GetNode()->WorldPosition();
+                                  KivFly().SetInit(type, from, flyCount, 0).Fly();
+                                }));
 }
 
 }  // namespace KivFramework

@@ -36,7 +36,7 @@ class KivUIShop : public KivDialog {
   int max_first_end = 2;
   int first_end = 0;
   // Store product, picture resource and fly count of each small card.
-  std::array<std::string, 6> min{"diamond_12:5259:1",  "diamond_30:5260:2",  "diamond_60:5261:4",
+  std::array<std::string, 6> min{"diamond_12:5259:1",  "diamond_30:5260:2",   "diamond_60:5261:4",
                                  "diamond_128:5262:8", "diamond_324:5263:10", "diamond_648:5264:12"};
   std::vector<std::string> extraList;
   std::array<std::string, 4> data;  // heart, gold, diamond, task
@@ -72,7 +72,7 @@ class KivUIShop : public KivDialog {
 
 class KivShopHeart : public Component {
  public:
-  static constexpr int kPrice = 5;    // diamonds, times the purchase number
+  static constexpr int kPrice = 5;     // diamonds, times the purchase number
   static constexpr int kMaxCount = 6;  // purchases a day
   static constexpr int kHearts = 100;
 

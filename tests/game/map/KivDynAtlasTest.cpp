@@ -35,7 +35,8 @@ TEST_F(KivDynAtlasTest, RequestsWithinTheQuietPeriodMakeOneBuild) {
   ASSERT_NE(atlas, nullptr);
   std::vector<SpriteRenderer*> renderers;
   for (int i = 0; i < 10; ++i) {
-    renderers.push_back(Renderer("t" + std::to_string(i), "t" + std::to_string(i), 30 + i, 20, {10, 20, 30, 255}));
+    renderers.push_back(
+        Renderer("t" + std::to_string(i), "t" + std::to_string(i), 30 + i, 20, {10, 20, 30, 255}));
     atlas->LoadAtlas(renderers.back());
   }
   auto* skipped = Renderer("spriteRender", "x", 8, 8);
@@ -53,7 +54,8 @@ TEST_F(KivDynAtlasTest, RequestsWithinTheQuietPeriodMakeOneBuild) {
     ASSERT_EQ(renderer->sprite->GetTexture(), page);
     const Rect rect = renderer->sprite->GetRect();
     // The page sprite shows the texture's own pixels.
-    EXPECT_EQ(page->GetPixels().At(static_cast<int>(rect.x), static_cast<int>(rect.y)), (Pixel{10, 20, 30, 255}));
+    EXPECT_EQ(page->GetPixels().At(static_cast<int>(rect.x), static_cast<int>(rect.y)),
+              (Pixel{10, 20, 30, 255}));
     EXPECT_FLOAT_EQ(rect.height, 20);
   }
   EXPECT_EQ(zone->sprite, zoneSprite);

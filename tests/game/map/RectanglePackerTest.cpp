@@ -105,9 +105,9 @@ TEST(RectanglePackerTest, RandomSizesNeverOverlapOrLeaveThePage) {
     std::set<int> ids;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       const auto& a = placed[i];
-      SCOPED_TRACE(testing::Message() << "round " << round << " page " << width << "x" << height << " pad "
-                                      << padding << " rect " << a.x << "," << a.y << " " << a.width << "x"
-                                      << a.height);
+      SCOPED_TRACE(testing::Message()
+                   << "round " << round << " page " << width << "x" << height << " pad " << padding
+                   << " rect " << a.x << "," << a.y << " " << a.width << "x" << a.height);
       EXPECT_GE(a.x, 0);
       EXPECT_GE(a.y, 0);
       EXPECT_LE(a.right, width);
@@ -117,8 +117,8 @@ TEST(RectanglePackerTest, RandomSizesNeverOverlapOrLeaveThePage) {
       EXPECT_TRUE(packer.packedWidth() >= a.right && packer.packedHeight() >= a.bottom);
       for (std::size_t j = 0; j < i; ++j) {
         const auto& b = placed[j];
-        const bool apart = a.x >= b.right + padding || b.x >= a.right + padding || a.y >= b.bottom + padding ||
-                           b.y >= a.bottom + padding;
+        const bool apart = a.x >= b.right + padding || b.x >= a.right + padding ||
+                           a.y >= b.bottom + padding || b.y >= a.bottom + padding;
         EXPECT_TRUE(apart) << "meets " << b.x << "," << b.y << " " << b.width << "x" << b.height;
       }
     }

@@ -65,7 +65,9 @@ TEST_F(SdkAppleTest, AnswersReleaseTheirWaitingCallbacks) {
 
   // Off the platform a repair answers at once and fills the order list.
   std::vector<std::string> orders;
-  const auto note = [&](int code, const std::string& text) { orders.push_back(std::to_string(code) + " " + text); };
+  const auto note = [&](int code, const std::string& text) {
+    orders.push_back(std::to_string(code) + " " + text);
+  };
   sdk.GetOrderList("", note);
   sdk.RepairOrder("diamond_12", note);
   sdk.GetOrderList("", note);

@@ -28,7 +28,8 @@ class KivUIShopTest : public EngineTest {
     Frames(2);
     KivUserData::Instance()->InitAllPlugin();
     Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    Make(R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/topbar"}, {"include": "ui/ui_manager"}]})");
+    Make(
+        R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/topbar"}, {"include": "ui/ui_manager"}]})");
     Frames();
   }
 
@@ -42,7 +43,8 @@ class KivUIShopTest : public EngineTest {
   static std::string Record() { return KivLocalDB::JRead(KivLocalDB::BUY_HEART); }
   int Cards(const KivUIShop* shop) const {
     int cards = 0;
-    for (const Node* child : shop->lay_min->Children()) cards += child->GetComponent<KivShopItem>() != nullptr;
+    for (const Node* child : shop->lay_min->Children())
+      cards += child->GetComponent<KivShopItem>() != nullptr;
     return cards;
   }
 

@@ -23,7 +23,8 @@ Vec2 Resolution() {
 
 // The height that keeps the aspect: the product first, then whole-number division.
 int HeightFor(int width, int currentWidth, int currentHeight) {
-  return currentWidth > 0 ? static_cast<int>(static_cast<long long>(currentHeight) * width / currentWidth) : 0;
+  return currentWidth > 0 ? static_cast<int>(static_cast<long long>(currentHeight) * width / currentWidth)
+                          : 0;
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ void DynamicResolution::OnStart() {
 void DynamicResolution::InitSolutions() {
   const int width = static_cast<int>(Resolution().x);
   for (int i = 0; i < static_cast<int>(resolutionWidths.size()); ++i)
-    resolutionWidths[i] = width - static_cast<int>(0.1f * static_cast<float>(width) * static_cast<float>(i + 1));
+    resolutionWidths[i] =
+        width - static_cast<int>(0.1f * static_cast<float>(width) * static_cast<float>(i + 1));
 }
 
 void DynamicResolution::SetResolution(int width) {
@@ -80,8 +82,8 @@ void DynamicResolution::SetResolutionReduce(float fps) {
     if (width >= w) continue;
     const int height = HeightFor(width, w, h);
     Screen::SetSize(Vec2(width, height));
-    Hux::Log("由于帧率太低，强制降低分辨率 目标分辨率为：" + std::to_string(width) + " " + std::to_string(height) +
-             "  当前分辨率：" + std::to_string(w) + " " + std::to_string(h));
+    Hux::Log("由于帧率太低，强制降低分辨率 目标分辨率为：" + std::to_string(width) + " " +
+             std::to_string(height) + "  当前分辨率：" + std::to_string(w) + " " + std::to_string(h));
     return;
   }
 }
@@ -91,7 +93,9 @@ void FPSCounter::Describe(Fields& fields) {
   fields.Value("_FPS", _FPS);
 }
 
-void FPSCounter::OnCreate() { targetFrameRate = _FPS; }
+void FPSCounter::OnCreate() {
+  targetFrameRate = _FPS;
+}
 
 void FPSCounter::OnStart() {
   _lastUpdateShowTime = Time::Now();

@@ -11,9 +11,9 @@ namespace KivFramework {
 
 class DynamicResolution : public Component {
  public:
-  float showTime = 1.0f;  // seconds of one measuring window
-  int count = 0;          // frames of the current window
-  float deltaTime = 0;    // seconds of the current window
+  float showTime = 1.0f;       // seconds of one measuring window
+  int count = 0;               // frames of the current window
+  float deltaTime = 0;         // seconds of the current window
   std::vector<float> fpsList;  // rates of the recent slow windows
   std::array<int, 3> resolutionWidths{};
   int lowestFps = 50;  // a window below this rate is slow
