@@ -66,8 +66,9 @@ TEST_F(KivUIShopTest, OpensWithItsOwnTemplateAndSellsHeartsAtARisingPrice) {
   EXPECT_EQ(Cards(shop), 4);
   EXPECT_EQ(shop->lay_min->Children().back(), shop->min_next.Get());
 
-  heart->Complete(KivButtonEvent::Click);
-  heart->Complete(KivButtonEvent::Click);  // still flying: ignored
+  const auto buy = [&] { heart->btn_get->GetComponent<KivButton>()->callFunc(KivButtonEvent::Click); };
+  buy();
+  buy();  // still flying: ignored
   EXPECT_EQ(user->GetD("diamond"), "35");
   EXPECT_EQ(Text(shop->top_bar[2], "text"), "35");
   EXPECT_EQ(Text(heart->GetNode(), "btn_get/num"), "x10");
@@ -100,7 +101,7 @@ TEST_F(KivUIShopTest, ARecordOfAnotherDayStartsAgainAndTheNextPageAddsTwoCards) 
   EXPECT_EQ(Record(), std::to_string(kNow) + ":1:0");
   EXPECT_EQ(Text(shop->heart_item->GetNode(), "btn_get/num"), "x5");
 
-  shop->Next();
+  shop->next_btn->GetComponent<KivButton>()->callFunc(KivButtonEvent::Click);
   EXPECT_FALSE(shop->lay_min->IsActiveSelf());
   EXPECT_FALSE(shop->min_next->IsActiveSelf());
   EXPECT_EQ(Cards(shop), 6);
