@@ -153,6 +153,30 @@ TEST_F(HotUpdatePlayTest, APatchedTableIsInEffectAfterTheUpdate) {
   EXPECT_TRUE(Shows("New game files"));
 }
 
+TEST_F(HotUpdatePlayTest, WithEveryFileInPlaceTheBootGoesOnWithoutAsking) {
+  Package();
+  serverInfo = Description(PatchSet(
+      "1.0", 1,
+      fmt::format(
+          R"(<Files Name="tables" Url="{}/files/tables_v2.bin" Platform="Android" MD5="{}" Size="9"/>)", base,
+          engine::Md5Hex(packed))));
+  Play("until btn_login");
+  EXPECT_FALSE(IsVisible("btn_ok"));
+  EXPECT_EQ(patchRequests, 0);
+}
+
+// Over mobile data the player is asked a second time before the download.
+TEST_F(HotUpdatePlayTest, MobileDataAsksTwice) {
+  Package();
+  engine::Platform::Facts().onCarrierData = true;
+  serverInfo = Description(PatchSet("1.0", 2, PatchFile(kTables)));
+  Play("until btn_ok \n wait 1 \n tap btn_ok \n wait 1 \n until btn_ok \n wait 1");
+  EXPECT_TRUE(Shows("Mobile data"));
+  EXPECT_EQ(patchRequests, 0);
+  Play("tap btn_ok \n until btn_login");
+  EXPECT_EQ(patchRequests, 3);
+}
+
 TEST_F(HotUpdatePlayTest, ANewerGameVersionFirstAsksForAnUpdate) {
   Package();
   serverInfo = Description(PatchSet("1.1", 1, "") + PatchSet("1.0", 1, PatchFile(kTables)));

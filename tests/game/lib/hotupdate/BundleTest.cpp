@@ -1,8 +1,14 @@
 // The encrypted bundles: the key and the cipher against values made with the openssl command line, the asset
 // key's check value, the checked binary streams, and the reference counts of loaded bundles.
+#include <httplib.h>
+
+#include <thread>
+
 #include "game/lib/assetbundle/AES.h"
 #include "game/lib/assetbundle/KivABMgr.h"
+#include "game/lib/assetbundle/KivBundleSamples.h"
 #include "game/lib/hotupdate/BinarySerializeOpt.h"
+#include "game/lib/resouce/KivResource.h"
 #include "support/EngineTest.h"
 
 namespace KivFramework {
@@ -150,6 +156,58 @@ TEST_F(BundleTest, BundlesAreLoadedWithTheirDependenciesAndCounted) {
   // No name from the config reaches outside the bundle folder.
   Files::Write(folder.Path() / "data/outside", Files::Read(KivABMgr::ABLoadPath() / "shared").value());
   EXPECT_FALSE(manager.LoadAssetBundle("../outside"));
+}
+
+// With the hot update on, the loader takes texts, pictures and atlas pictures from the bundles only.
+TEST_F(BundleTest, TheLoaderReadsFromTheBundlesWhenTheUpdateIsOn) {
+  Platform::Facts().launchSettings["hotUpdate"] = "http://127.0.0.1:1/hotupdate/ServerInfo.xml";
+  const std::string picture = Assets::Read("art/ui/pill.svg").value();
+  auto key = [](const std::string& path) { return Crc32::GetCrc32("Assets/Resources/" + path); };
+  WriteConfig({{"", key("data/x.json"), "b", "x", {}},
+               {"", key("art/p.png"), "b", "p", {}},
+               {"", key("art/flags.spriteatlas"), "b", "flags", {}}});
+  WriteBundle("b", {{"x", R"({"patched": true})"}, {"p", picture}, {"flags/de", picture}});
+  ASSERT_TRUE(KivABMgr::Instance()->LoadAssetBundleConfig());
+  EXPECT_EQ(KivResource::LoadData("data/x"), R"({"patched": true})");
+  EXPECT_FALSE(KivResource::LoadData("data/config"));  // packaged, but not in the bundles
+
+  SpritePtr sprite;
+  SpritePtr flag;
+  KivResource::LoadResurce("art/p", "", KivResourceType::Sprite,
+                           [&](const KivLoadedAsset& a) { sprite = a.sprite; });
+  KivResource::LoadResurce("art/flags", "de", KivResourceType::Atlas,
+                           [&](const KivLoadedAsset& a) { flag = a.sprite; });
+  Frames(2);
+  EXPECT_TRUE(sprite);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(KivABMgr::Instance()->BundleRefCount("b"), 3);  // one for each asset found
+}
+
+TEST_F(BundleTest, TheSampleDownloaderSavesOnlyBareNames) {
+  httplib::Server server;
+  server.set_keep_alive_max_count(1);
+  server.Get("/AssetBundles/AssetBundles", [](const auto&, httplib::Response& reply) {
+    reply.set_content(AssetBundle::Pack({{"AssetBundleManifest", "one\n../escape\n"}}),
+                      "application/octet-stream");
+  });
+  server.Get("/AssetBundles/(.*)", [](const auto& request, httplib::Response& reply) {
+    reply.set_content("bundle " + std::string(request.matches[1]), "application/octet-stream");
+  });
+  const std::string base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+  std::jthread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+
+  Make(fmt::format(R"({{"DownLoadAssetBundle": {{"mainAssetBundleURL": "{0}/AssetBundles/AssetBundles",
+                      "allAssetBundleURL": "{0}/AssetBundles/"}}}})",
+                   base));
+  for (int i = 0; i < 10; ++i) {
+    Http::WaitForRequests();
+    Frames();
+  }
+  server.stop();
+  EXPECT_EQ(Files::Read(KivABMgr::ABLoadPath() / "one"), "bundle one");
+  EXPECT_FALSE(Files::Exists(folder.Path() / "data/AssetBundle/escape"));
+  EXPECT_TRUE(Logged("one下载并存储完成"));
 }
 
 }  // namespace
