@@ -23,6 +23,11 @@ engine::Vec2 ReadSize(const std::string& text) {
   return {side(0), side(1)};
 }
 
+std::string ReadHotUpdate(std::string address) {
+  if (address.starts_with("http://") || address.starts_with("https://")) return address;
+  throw CLI::ValidationError("--hot-update", address + " is not an http:// or https:// address");
+}
+
 std::string ReadServer(std::string address) {
   while (address.ends_with('/')) address.pop_back();
   if (address.starts_with("http://") || address.starts_with("https://")) return address;
@@ -47,6 +52,8 @@ std::optional<int> ReadCommandLine(CLI::App& program, int argc, const char* cons
       ->check(CLI::ExistingDirectory);
   add("--server", "URL", "A game and logging server to use in place of the local one", options.server,
       ReadServer);
+  add("--hot-update", "URL", "The address of the hot-update description; switches the hot update on",
+      options.hotUpdate, ReadHotUpdate);
   add("--size", "WxH", "The screen that the game sees", options.size, ReadSize);
   add("--platform", "android|desktop", "What the platform reports", options.platform, ReadPlatform);
   try {

@@ -38,6 +38,7 @@ TEST_F(Programs, RefuseToStartWithAClearMessage) {
       {"driftwood --size 12", 2, "is not WxH"},
       {"driftwood --platform toaster", 2, "neither android nor desktop"},
       {"driftwood --server ftp://x", 2, "not an http"},
+      {"driftwood --hot-update /ServerInfo.xml", 2, "not an http"},
       {"driftwood --assets nowhere", 2, "nowhere"},
       {"driftwood --seed 1", 2, "--seed"},
       {"driftwood-drive --now soon", 2, "--now"},
