@@ -119,5 +119,28 @@ TEST_F(KivUIShopTest, AnEmptyRecordStartsTheDayAtTheFirstPurchase) {
   EXPECT_EQ(KivUIShop::Instance, nullptr);
 }
 
+TEST_F(KivUIShopTest, AProductCardFillsItselfAndNeedsItsIcon) {
+  KivUIShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  auto* card = shop->lay_min->Children()[1]->GetComponent<KivShopItem>();
+  ASSERT_NE(card, nullptr);
+  card->Init("", "diamond_12", 12, 0.99f, 1);  // no product: nothing changes
+  EXPECT_TRUE(card->payName.empty());
+  card->Init("diamond_12", "diamond_12", 12, 0.99f, 3);
+  EXPECT_EQ(card->payName, "diamond_12");
+  EXPECT_EQ(card->flyCount, 3);
+  EXPECT_EQ(card->type, KivTopBarIconType::Diamond);
+  EXPECT_EQ(Text(card->GetNode(), "count"), "12");
+  EXPECT_EQ(Text(card->GetNode(), "btn_pay/price"), "$ 0.99");
+  EXPECT_TRUE(static_cast<bool>(card->btn_pay->callFunc));
+
+  auto* bare = shop->lay_min->Children()[2]->GetComponent<KivShopItem>();
+  bare->icon = nullptr;
+  bare->Init("gold_12", "gold_12", 500, 1.99f, 2);
+  EXPECT_EQ(bare->type, KivTopBarIconType::Gold);
+  EXPECT_TRUE(Logged("KivShopItem.icon is null:  gold_12"));
+  EXPECT_FALSE(static_cast<bool>(bare->btn_pay->callFunc));
+}
+
 }  // namespace
 }  // namespace KivFramework
