@@ -19,7 +19,7 @@ ids = [row["id"] for row in json.loads((root / "assets/data/merge_tile.json").re
 cells = 60
 for page, start in enumerate(range(0, len(ids), cells), start=1):
     board = "A".join(str(i) for i in ids[start:start + cells])
-    script = f"""store gp_openId sheet
+    script = f"""store gp_openId P
 store plot 1
 store levP 5
 store guideP {'1' * 32}
