@@ -214,10 +214,14 @@ def chest(chain, level):
     return row
 
 
+# The mystery-box chains, in the order of their groups.
+MYSTERY_CHAINS = [chain for chain, (first, _, _, info) in enumerate(CHAINS) if info == "mystery"]
+
+
 def mystery(chain, level):
     row = blank(item(chain, level), chain, level)
     row["type"] = "mystery_box"
-    group = chain - 17
+    group = MYSTERY_CHAINS.index(chain)
     row["rank"] = 60 if group == 2 else 20 + 10 * level
     row["priceDia"] = 15 * (group + 1) * level
     return row
@@ -225,15 +229,15 @@ def mystery(chain, level):
 
 def elements():
     rows = []
-    for chain, (_, levels, _, _) in enumerate(CHAINS):
+    for chain, (first, levels, _, _) in enumerate(CHAINS):
         for level in range(1, levels + 1):
             if chain in FACTORY:
                 rows.append(producer(chain, level))
-            elif chain <= 9:
+            elif chain in PRODUCES.values():
                 rows.append(plain_item(chain, level))
-            elif chain <= 14:
+            elif first in CURRENCIES:
                 rows.append(currency(chain, level))
-            elif chain <= 16:
+            elif first in (PIGGY, CHEST):
                 rows.append(chest(chain, level))
             else:
                 rows.append(mystery(chain, level))
@@ -248,7 +252,7 @@ def chains():
             form = CHAINS[form][0]
         elif chain in FACTORY:
             form = first
-        elif chain == 16:
+        elif first == CHEST:
             form = CHAINS[0][0]  # the top pail gives the chests
         else:
             form = PIGGY
