@@ -1,5 +1,6 @@
 // The sensible player: from an empty data folder, ten minutes of its play deliver orders, merge, produce and
 // pay for decorations, and reach no dead end that would keep it waiting.
+#include <algorithm>
 #include <map>
 
 #include "game/data/KivUserLogic.h"
@@ -28,6 +29,32 @@ TEST_F(PlayTest, TenMinutesOfPlayMakeProgress) {
   EXPECT_GE(tally["tasks"], 2);
   EXPECT_LT(tally["waits"], 90);  // five seconds each: at least half the time is play
   EXPECT_EQ(KivFramework::KivUserLogic::Instance()->GetLevel(), tally["level"]);
+  EXPECT_EQ(AskJson("stats")["exceptions"], engine::Json(0));
+}
+
+// The pace of a player who never pays: visits of ten minutes with eight hours away between them. The first
+// decoration comes within five minutes, the first visit never waits for hearts, and the first room is
+// finished within thirty visits, with no dead end on the way. tools/drive/playthrough.py runs other seeds.
+TEST_F(PlayTest, ShortVisitsFinishTheFirstRoom) {
+  options.seed = 1;
+  std::map<std::string, int> first = Tally(Ask("play 600"));
+  EXPECT_GT(first["firsttask"], 0);
+  EXPECT_LE(first["firsttask"], 300);
+  EXPECT_EQ(first["heartwaits"], 0);
+  const auto finished = [&] {
+    // The work data's slot of open tasks holds "1_-1" once room 1 is finished.
+    for (const std::string& slot : engine::Split(Ask("record workdata"), "|")) {
+      if (std::ranges::count(engine::Split(slot, "<"), std::string("1_-1")) > 0) return true;
+    }
+    return false;
+  };
+  int visits = 1;
+  for (; !finished() && visits < 30; ++visits) {
+    Ask("away 28800");
+    Ask("play 600");
+  }
+  EXPECT_TRUE(finished()) << "after " << visits << " visits";
+  EXPECT_FALSE(Logged("play: dead end"));
   EXPECT_EQ(AskJson("stats")["exceptions"], engine::Json(0));
 }
 

@@ -315,7 +315,8 @@ def levels():
     rows = []
     producers = [1001, 1201, 2001, 3001, 4201]
     for level in range(1, 31):
-        heart = 10201 + min(4, (level - 1) // 5)
+        # A heart tile of eleven hearts at each early level: the first quarter hour never waits for hearts.
+        heart = 10203 + min(2, (level - 1) // 10)
         gold = 10301 + min(4, (level - 1) // 4)
         extra = PRODUCER_AT.get(level, producers[(level - 1) % 5])
         awd = [(heart, 1), (gold, 1), (extra, 1)]
@@ -345,7 +346,10 @@ def order_limit(level):
 
 # Item chains that orders use, with the level the player must have reached for their producer to arrive.
 ORDER_CHAINS = [(1, 1), (3, 1), (5, 4), (7, 5), (9, 6)]
-VALUE = [1, 2, 4, 7, 12, 20, 32, 50, 75, 110]  # worth of one piece by level
+VALUE = [1, 2, 4, 7, 12, 20, 32, 50, 75, 110]  # worth of one piece by level, in experience
+# Fish are paid for the taps an order takes: a piece of level L is 2^(L-1) first-level pieces, each a heart.
+# The rate sets how fast a player who never pays gets through the room: about a week of three short visits.
+FISH_PER_TAP = 2.2
 
 
 def orders():
@@ -378,7 +382,8 @@ def orders():
                 count = 2 if lv <= 2 and rng.random() < 0.5 else 1
                 needs.append((item(chain, lv), count))
         worth = sum(VALUE[(element % 100) - 1] * count for element, count in needs)
-        fish = max(3, round(worth * 1.1 + num * 0.08))
+        taps = sum(2 ** ((element % 100) - 1) * count for element, count in needs)
+        fish = max(3, round(worth * 1.1 + num * 0.08)) if num <= 3 else round(taps * FISH_PER_TAP + num * 0.08)
         exp = max(2, round(worth * 0.5 + 1))
         exps.append(exp)
         rows.append({

@@ -54,6 +54,8 @@ struct Tally {
   int dialogs = 0;
   int guideSteps = 0;
   int waits = 0;
+  int heartWaits = 0;  // of the waits, those with no hearts left
+  int firstTask = 0;   // seconds into the play when the first task was done, 0 for none
 };
 
 std::string CellKey(const KivTileData& tile) {
@@ -77,7 +79,9 @@ bool Leads(int id, int wanted) {
 class Player {
  public:
   Player(Driver& driver, float seconds)
-      : driver_(driver), end_(Time::FrameCount() + std::llround(double{seconds} * Driver::kFramesPerSecond)) {
+      : driver_(driver),
+        start_(Time::FrameCount()),
+        end_(start_ + std::llround(double{seconds} * Driver::kFramesPerSecond)) {
     tasksAtStart_ = KivDecorateData::Instance()->GetCompleteCount();
   }
 
@@ -91,16 +95,17 @@ class Player {
     }
     const std::string summary = fmt::format(
         "merges {} seals {} produced {} collected {} delivered {} queued {} tasks {} level {} dialogs {} "
-        "guide {} waits {}",
+        "guide {} waits {} heartwaits {} firsttask {}",
         tally_.merges, tally_.seals, tally_.produced, tally_.collected, tally_.delivered, tally_.queued,
         KivDecorateData::Instance()->GetCompleteCount() - tasksAtStart_, Level(), tally_.dialogs,
-        tally_.guideSteps, tally_.waits);
+        tally_.guideSteps, tally_.waits, tally_.heartWaits, tally_.firstTask);
     Log::Info("play: done: " + summary);
     return summary;
   }
 
  private:
   Driver& driver_;
+  const std::int64_t start_;
   const std::int64_t end_;
   Tally tally_;
   int tasksAtStart_ = 0;
@@ -173,6 +178,12 @@ class Player {
         ++tally_.guideSteps;
         return true;
       }
+      // On a full board the finger moves a tile to the bag.
+      if (view != nullptr && view->tdata && KivMergeMapData::Instance()->MapIsFull() && ToBag(*view->tdata)) {
+        ++guideTries_[running];
+        ++tally_.guideSteps;
+        return true;
+      }
       for (const VisibleNode& visible : VisibleNodes() | std::views::reverse) {
         if (visible.node != target) continue;
         if (spotTries_[running + target->Path()]++ >= kSpotlightTries) {
@@ -211,6 +222,11 @@ class Player {
     return true;
   }
 
+  // Where a board cell shows, unless something covers the board.
+  static std::optional<Vec2> Cell(const KivTileData& tile) {
+    return FindTarget(fmt::format("cell:{},{}", tile.col, tile.row));
+  }
+
   // The guide's tile onto the nearest tile it merges with.
   bool GuideMerge(KivTileData& tile) {
     KivTileData* best = nullptr;
@@ -223,11 +239,25 @@ class Player {
         distance = d;
       }
     }
-    if (best == nullptr) return false;
+    const std::optional<Vec2> from = Cell(tile);
+    const std::optional<Vec2> to = best != nullptr ? Cell(*best) : std::nullopt;
+    if (!from || !to) return false;
     Log::Info(fmt::format("play: drag {} onto {} ({}: the guide's finger)", CellKey(tile), CellKey(*best),
                           tile.id));
-    driver_.Drag(RequireTarget(fmt::format("cell:{},{}", tile.col, tile.row)),
-                 RequireTarget(fmt::format("cell:{},{}", best->col, best->row)));
+    driver_.Drag(*from, *to);
+    Rest(kSettleSeconds);
+    return true;
+  }
+
+  // The guide's tile dragged onto the board's bag button.
+  bool ToBag(const KivTileData& tile) {
+    const KivUIMergeMap* board = KivUIMergeMap::Instance();
+    const Node* bag = board != nullptr ? board->BagButton() : nullptr;
+    const std::optional<Vec2> drop = bag != nullptr ? FindTarget(bag->Path()) : std::nullopt;
+    const std::optional<Vec2> from = Cell(tile);
+    if (!drop || !from) return false;
+    Log::Info(fmt::format("play: drag {} into the bag ({}: the guide's finger)", CellKey(tile), tile.id));
+    driver_.Drag(*from, *drop);
     Rest(kSettleSeconds);
     return true;
   }
@@ -365,6 +395,9 @@ class Player {
     Tap("btn_yes", "keep the style");
     Rest(2);
     areaSteps_ = 0;
+    if (tally_.firstTask == 0 && KivDecorateData::Instance()->GetCompleteCount() > tasksAtStart_)
+      tally_.firstTask = static_cast<int>(std::max<std::int64_t>(
+          1, (Time::FrameCount() - start_ + Driver::kFramesPerSecond - 1) / Driver::kFramesPerSecond));
     Log::Info(fmt::format("play: task done in style {}; {} done in all", style,
                           KivDecorateData::Instance()->GetCompleteCount()));
   }
@@ -393,6 +426,7 @@ class Player {
     if (TapTile(board)) return;
     if (LevelUp()) return;
     ++tally_.waits;
+    if (Hearts() == 0) ++tally_.heartWaits;
     LogIdle(board);
     Rest(kIdleSeconds);
   }
@@ -454,6 +488,25 @@ class Player {
     return needs;
   }
 
+  // For each open order that cannot be delivered yet, the elements it still lacks on the board.
+  static std::vector<std::vector<int>> Lacking(const KivMergeMapData& board) {
+    std::map<int, int> have;
+    for (const KivTileData* tile : Tiles(board)) {
+      if (tile->state == State::Normal) ++have[tile->id];
+    }
+    std::vector<std::vector<int>> lacking;
+    for (const int id : KivTaskManager::Instance()->NowTaskIDList()) {
+      const KivJsonTaskMeta* order = KivJsonTask::GetDic().Find(id);
+      if (order == nullptr) continue;
+      std::vector<int> missing;
+      for (const auto& [element, count] : order->aim) {
+        if (have[element] < count) missing.push_back(element);
+      }
+      if (!missing.empty()) lacking.push_back(std::move(missing));
+    }
+    return lacking;
+  }
+
   static std::vector<KivTileData*> Tiles(const KivMergeMapData& board) {
     std::vector<KivTileData*> tiles;
     for (int c = 0; c < KivMergeMapData::kCols; ++c) {
@@ -504,9 +557,11 @@ class Player {
     const int id = best->from->id;
     const KivCell to{best->to->col, best->to->row};
     const int before = board.TileCount();
+    const std::optional<Vec2> fromPoint = Cell(*best->from);
+    const std::optional<Vec2> toPoint = Cell(*best->to);
+    if (!fromPoint || !toPoint) return false;  // the board is covered or going
     Log::Info(fmt::format("play: drag {} ({}{})", action, id, seal ? " onto its seal" : ""));
-    driver_.Drag(RequireTarget(fmt::format("cell:{},{}", best->from->col, best->from->row)),
-                 RequireTarget(fmt::format("cell:{},{}", to.col, to.row)));
+    driver_.Drag(*fromPoint, *toPoint);
     Rest(kSettleSeconds);
     const KivTileData* result = board.Get(to);
     if (result != nullptr && result->id != id && board.TileCount() <= before) {
@@ -522,7 +577,7 @@ class Player {
   // (a heart each). The first tap selects, the second acts.
   bool TapTile(KivMergeMapData& board) {
     if (board.MapIsFull()) return false;
-    const std::map<int, int> needs = Needs();
+    const std::vector<std::vector<int>> lacking = Lacking(board);
     KivTileData* best = nullptr;
     int bestScore = 0;
     for (KivTileData* tile : Tiles(board)) {
@@ -535,10 +590,15 @@ class Player {
         score = tile->IsBoxCanProduct() || tile->remaining_tm == 0 ? 200 : 0;
       } else if (type == KivTileData::kTypeNormal && tile->meta->maxCount > 0 && tile->clickableNum > 0 &&
                  Hearts() > 0) {
-        const bool useful = std::ranges::any_of(tile->meta->outputItem, [&](const outputTile& out) {
-          return std::ranges::any_of(needs, [&](const auto& need) { return Leads(out.id, need.first); });
-        });
-        score = useful ? 150 : 100;
+        // Of the producers that serve an order, the one for the order closest to done goes first, so that
+        // the hearts are not spread over every order at once.
+        score = 100;
+        for (const auto& missing : lacking) {
+          const bool serves = std::ranges::any_of(tile->meta->outputItem, [&](const outputTile& out) {
+            return std::ranges::any_of(missing, [&](int wanted) { return Leads(out.id, wanted); });
+          });
+          if (serves) score = std::max(score, 150 + 40 / static_cast<int>(missing.size()));
+        }
       }
       if (score > bestScore) {
         best = tile;
@@ -554,12 +614,17 @@ class Player {
     const KivCell where{best->col, best->row};
     auto* board_screen = KivUIMergeMap::Instance();
     if (board_screen->SelectedTile() != best->tile.Get()) {
+      const std::optional<Vec2> point = FindTarget(cell);
+      if (!point) return false;
       Log::Info(fmt::format("play: select {} ({})", cell, id));
-      driver_.Tap(RequireTarget(cell));
+      driver_.Tap(*point);
       Rest(0.2f);
     }
+    // The first tap may have collected the tile, or something has come over the board.
+    const std::optional<Vec2> point = FindTarget(cell);
+    if (!point || board.Get(where) == nullptr || board.Get(where)->id != id) return true;
     Log::Info(fmt::format("play: tap {} ({}, {})", cell, id, bestScore == 300 ? "collect" : "produce"));
-    driver_.Tap(RequireTarget(cell));
+    driver_.Tap(*point);
     Rest(kSettleSeconds);
     const KivTileData* now = board.Get(where);
     if (now == nullptr || now->id != id) {
