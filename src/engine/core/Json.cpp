@@ -65,14 +65,22 @@ Json Json::Object(MemberList members) {
   return json;
 }
 
-const Json::ItemList& Json::Items() const {
+const Json::ItemList& Json::Items() const& {
   static const ItemList kNone;
   return IsArray() ? std::get<ItemList>(value_) : kNone;
 }
 
-const Json::MemberList& Json::Members() const {
+const Json::MemberList& Json::Members() const& {
   static const MemberList kNone;
   return IsObject() ? std::get<MemberList>(value_) : kNone;
+}
+
+Json::ItemList Json::Items() && {
+  return IsArray() ? std::move(std::get<ItemList>(value_)) : ItemList();
+}
+
+Json::MemberList Json::Members() && {
+  return IsObject() ? std::move(std::get<MemberList>(value_)) : MemberList();
 }
 
 bool Json::Has(std::string_view name) const {

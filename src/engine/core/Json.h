@@ -55,9 +55,12 @@ class Json {
   bool IsArray() const { return std::holds_alternative<ItemList>(value_); }
   bool IsObject() const { return std::holds_alternative<MemberList>(value_); }
 
-  // Empty for a value of another kind.
-  const ItemList& Items() const;
-  const MemberList& Members() const;
+  // Empty for a value of another kind. A temporary hands its lists over, so that a loop over
+  // `Parse(text).Items()` does not outlive what it walks.
+  const ItemList& Items() const&;
+  const MemberList& Members() const&;
+  ItemList Items() &&;
+  MemberList Members() &&;
   bool Has(std::string_view name) const;
   const Json& operator[](std::string_view name) const;
   const Json& operator[](std::size_t index) const;
