@@ -57,6 +57,7 @@ void Driver::Frames(int count) {
   if (hasQuit_) throw std::runtime_error("the game has quit");
   for (int i = 0; i < count && !Platform::QuitRequested(); ++i) {
     app_->Frame();
+    if (afterFrame) afterFrame();
     Http::WaitForRequests();
   }
 }

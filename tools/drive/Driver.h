@@ -1,6 +1,7 @@
 // The scripted player: runs the real game on a simulated clock, with no display, one command at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -45,6 +46,9 @@ class Driver {
   engine::Renderer& Renderer();
   // The player's own chance, so that its choices do not change the game's.
   std::mt19937_64& Dice() { return dice_; }
+
+  // Runs after every frame, once the frame's writes are in the store.
+  std::function<void()> afterFrame;
 
  private:
   const CommandTable commands_ = AllCommands();

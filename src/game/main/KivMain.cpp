@@ -41,6 +41,8 @@ constexpr float kOpenedDelay = 1.5f;  // seconds from a switch to telling the tu
 constexpr int kGoldToFishSlot = 11;
 constexpr const char* kFirstGuide = "g12000";
 constexpr const char* kBootScene = "root";
+constexpr const char* kSaveWarning = "store.saveFailed";
+constexpr int kSaveWarningSeconds = 4;
 
 void SetShown(Node* node, bool show) {
   if (node != nullptr) node->SetActive(show);
@@ -108,6 +110,16 @@ void KivMain::InitPools() {
 
 void KivMain::Update1() {
   KivTDLog::Update();
+  WarnOfUnsavedProgress();
+}
+
+void KivMain::WarnOfUnsavedProgress() {
+  if (Store::SaveError().empty()) {
+    saveWarningIn_ = 0;
+    return;
+  }
+  if (--saveWarningIn_ > 0) return;
+  saveWarningIn_ = ShowTips(kSaveWarning, {}, kSaveWarningSeconds) ? kSaveWarningEvery : 1;
 }
 
 void KivMain::OnFrame() {
@@ -179,11 +191,11 @@ Routine KivMain::MapOpened(float seconds) {
   KivEventCheckListenEvent{"KivMain", "MapOpened", "0"};
 }
 
-void KivMain::ShowTips(const std::string& msg, const std::vector<std::string>& arr, int delay) {
-  if (lastTipsCallTime_ < kTipsInterval) return;
+bool KivMain::ShowTips(const std::string& msg, const std::vector<std::string>& arr, int delay) {
+  if (lastTipsCallTime_ < kTipsInterval) return false;
   lastTipsCallTime_ = 0;
   Node* tip = effectTipsPool_.TakePooled();
-  if (tip == nullptr) return;
+  if (tip == nullptr) return false;
   KivUIManger* ui = KivUIManger::Instance();
   tip->SetParent(ui != nullptr ? ui->layerEffect.Get() : nullptr);
   tip->SetLocalScale(1);
@@ -192,6 +204,7 @@ void KivMain::ShowTips(const std::string& msg, const std::vector<std::string>& a
     view->SetPool(this, &effectTipsPool_);
     view->Show(msg, arr, delay);
   }
+  return true;
 }
 
 void KivMain::ShowHide(bool show) {

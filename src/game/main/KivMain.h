@@ -16,6 +16,7 @@ class KivMain : public Component {
   static constexpr int kRestartAfter = 1800;    // seconds in the background after which the game starts over
   static constexpr float kTipsInterval = 0.5f;  // seconds between two tips; one sooner is dropped
   static constexpr int kTipsPoolSize = 5;
+  static constexpr int kSaveWarningEvery = 30;  // seconds between two warnings that progress is not saved
 
   // The controller of the latest main scene; not cleared when it goes.
   static KivMain* Instance() { return instance_->Get(); }
@@ -36,8 +37,9 @@ class KivMain : public Component {
   void ChangeToBoard();
   // `mapIn` goes on to the home's re-entry.
   void ChangeToMap(bool mapIn);
-  // A floating tip: a language key (or a plain text) with its arguments, for `delay` seconds.
-  void ShowTips(const std::string& msg, const std::vector<std::string>& arr, int delay);
+  // A floating tip: a language key (or a plain text) with its arguments, for `delay` seconds. False when it
+  // came too soon after another and was dropped.
+  bool ShowTips(const std::string& msg, const std::vector<std::string>& arr, int delay);
   void ShowHide(bool show);
   // Shows or hides what stands round a full-screen shop.
   void ShowAll(bool show);
@@ -65,6 +67,8 @@ class KivMain : public Component {
  private:
   void InitPools();
   void Update1();
+  // While the store cannot write, a tip says so now and then.
+  void WarnOfUnsavedProgress();
   void IntoBoardTD();
   Routine MergeOpened(float seconds);
   Routine MapOpened(float seconds);
@@ -74,6 +78,7 @@ class KivMain : public Component {
   bool isInMap_ = true;
   KivNodePool effectTipsPool_;
   float lastTipsCallTime_ = 0;
+  int saveWarningIn_ = 0;  // seconds
   bool isInAppBack_ = false;
   bool isRestarting_ = false;
 
