@@ -1,6 +1,7 @@
 // The game killed at random moments of play. Every life notes, after each frame, what the frame left of the
 // fields written together (board, hearts, orders); the next life must load, and find on the disk just what
-// the last frame left, or a frame newer than the note when the kill fell between the write and the note.
+// the last noted frame left, or a frame newer than that when the kill fell while a write was being synced
+// (the note follows the write).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 
 #include "drive/Driver.h"
 #include "engine/Engine.h"
+#include "torture/Player.h"
 #include "torture/Torture.h"
 
 namespace {
@@ -30,7 +32,7 @@ std::string Digest(const std::string& text) {
   return std::to_string(std::hash<std::string>{}(text));
 }
 
-class KillTest : public testing::Test {
+class KillTest : public testing::TestWithParam<int> {
  protected:
   std::filesystem::path Data() const { return folder_.Path() / "data"; }
   std::filesystem::path Notes() const { return folder_.Path() / "frames"; }
@@ -43,7 +45,7 @@ class KillTest : public testing::Test {
     try {
       app::Options options;
       options.data = Data();
-      options.seed = 1'000 + life;
+      options.seed = 1'000 * (GetParam() + 1) + life;
       options.now = drive::Driver::kDefaultNow + std::int64_t{life} * 3'600;
       drive::Driver driver(options);
       Files::Write(Verdict(life), Judge());
@@ -61,12 +63,9 @@ class KillTest : public testing::Test {
         run("store plot 1");
         run("store guideP 11111111111111111111111111111111");
       }
-      run("until btn_login");
-      run("tap btn_login");
-      run("until btn_toBoard");
-      run("wait 2");
-      run("tap btn_toBoard");
-      run("until cell:0,0");
+      torture::Player player([&driver](std::string_view command) { return *driver.Run(command); },
+                             [&driver] { driver.Restart(60); });
+      if (!player.ReachBoard()) throw std::runtime_error("the board cannot be reached");
       for (int i = 0; i < (last ? 20 : 1'000'000); ++i) run("monkey 10");
     } catch (const std::exception& error) {
       Files::Write(Verdict(-1), error.what());
@@ -90,9 +89,13 @@ class KillTest : public testing::Test {
   TempFolder folder_;
 };
 
-TEST_F(KillTest, EveryLifeLoadsTheLastFrame) {
-  const int kills = torture::Count(8, 1'000);
-  std::mt19937 chance(7);
+// Streams of lives, each on a data folder of its own, so that the long form can run them side by side.
+constexpr int kStreams = 4;
+
+TEST_P(KillTest, EveryLifeLoadsTheLastFrame) {
+  if (GetParam() >= torture::Count(1, kStreams)) GTEST_SKIP() << "the long form runs this stream";
+  const int kills = torture::Count(8, 1'000 / kStreams);
+  std::mt19937 chance(7 + GetParam());
   int newer = 0;
   int checked = 0;
   for (int life = 0; life <= kills; ++life) {
@@ -122,7 +125,9 @@ TEST_F(KillTest, EveryLifeLoadsTheLastFrame) {
     }
   }
   std::cout << kills << " kills; " << checked << " lives checked what they loaded; " << newer
-            << " found a frame newer than the note, the kill having come between the write and the note\n";
+            << " found a frame newer than the last note (killed while that frame's write was being synced)\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(, KillTest, testing::Range(0, kStreams));
 
 }  // namespace
