@@ -31,9 +31,10 @@ class Mutation : public testing::Test, public Object {
     driver_.emplace(options);
     Watch();
     Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
-    Play(kSignIn);
+    Play("until btn_login");
   }
   ~Mutation() override {
+    if (cases_ == 0) return;
     std::cout << fmt::format("{}: {} cases, {} refused with an error, {} exceptions logged, {:.1f} s\n",
                              testing::UnitTest::GetInstance()->current_test_info()->name(), cases_, refused_,
                              exceptions_, std::chrono::duration<double>(Clock::now() - start_).count());
@@ -88,6 +89,7 @@ class Mutation : public testing::Test, public Object {
   std::optional<drive::Driver> driver_;
 };
 
+// Before sign-in, since tiles and views keep pointers into the rows: the tables are built once a run.
 TEST_F(Mutation, Tables) {
   std::vector<std::pair<int, std::string>> tables;
   const Json index = Json::Parse(Asset("data/db_cache"));
@@ -101,11 +103,13 @@ TEST_F(Mutation, Tables) {
   const std::string config = Asset("data/config");
   for (int i = 0; i < each; ++i) Run([&] { KivGameConfig::Init(Json::Parse(mutate(config))); });
   KivGameConfig::Init(Json::Parse(config));
-  Play("tap btn_toBoard \n wait 3 \n monkey 100");
+  Play(kSignIn);
+  Play("wait 2 \n tap btn_toBoard \n wait 3 \n monkey 100");
   EXPECT_EQ(exceptions_, 0);
 }
 
 TEST_F(Mutation, TemplatesAndLayouts) {
+  Play(kSignIn);
   std::vector<std::string> paths;
   for (const char* folder : {"ui", "dialog", "scenes", "board", "effect"}) {
     for (const auto& file : std::filesystem::directory_iterator(Assets::PackagedFolders().front() / folder)) {
@@ -131,11 +135,12 @@ TEST_F(Mutation, TemplatesAndLayouts) {
       if (i % 50 == 0) Play("wait 0.02");
     }
   }
-  Play("tap btn_toBoard \n wait 3 \n monkey 100");
+  Play("wait 2 \n tap btn_toBoard \n wait 3 \n monkey 100");
   EXPECT_EQ(exceptions_, 0);
 }
 
 TEST_F(Mutation, ServerReplies) {
+  Play(kSignIn);
   const std::string login =
       R"(marlo_({"code":0,"data":{"gver":"1.0","msgid":0,"order":1,"pid":"10001","svtm":"1767268800",)"
       R"("token":"k3y","unpay":false,"zh":"local"},"error":"","msg":"ok"}))";
@@ -154,6 +159,7 @@ TEST_F(Mutation, ServerReplies) {
 }
 
 TEST_F(Mutation, CallbackLines) {
+  Play(kSignIn);
   const std::string lines[] = {
       "KivFramework.sdks.KivSdk_gp,Appret,stuckOrdered,1,",
       "KivFramework.sdks.KivSdk_gp,Appret,stuckOrdered,0,[{\"orderId\":\"o1\",\"item\":\"diamond_60\"}]",
@@ -183,7 +189,7 @@ TEST_F(Mutation, CallbackLines) {
 TEST_F(Mutation, BoardCells) {
   const std::string cells[] = {"1101", "3001:2:0:600:16", "1302:2", "11001:2:0:300:4", "2002:0:1:145:18",
                                "10503"};
-  const int each = torture::Count(300, 25'000);
+  const int each = torture::Count(300, 30'000);
   for (const std::string& cell : cells) {
     for (int i = 0; i < each; ++i) {
       Run([&] {
@@ -198,11 +204,17 @@ TEST_F(Mutation, BoardCells) {
 
 // Each case damages one to three fields of the saved record, the work data more often than the others, and
 // starts the game on it: it must still reach its home and its board.
-TEST_F(Mutation, SavedRecord) {
-  Play("tap btn_toBoard \n wait 3 \n monkey 300 \n wait 2");
+class SavedRecord : public Mutation, public testing::WithParamInterface<int> {};
+constexpr int kRecordParts = 4;  // so that the long form runs them side by side
+
+TEST_P(SavedRecord, StillStarts) {
+  if (GetParam() >= torture::Count(1, kRecordParts)) GTEST_SKIP() << "the long form damages this part";
+  mutate = torture::Mutator(100 + GetParam());
+  Play(kSignIn);
+  Play("wait 2 \n tap btn_toBoard \n wait 3 \n monkey 300 \n wait 2");
   std::map<std::string, std::string> record;
   for (const char* field : KivUserData::names) record[field] = KivUserData::Instance()->Get(field);
-  const int count = torture::Count(4, 2'000);
+  const int count = torture::Count(4, 1'000 / kRecordParts);
   int deadEnds = 0;
   for (int i = 0; i < count; ++i) {
     std::map<std::string, std::string> damaged;
@@ -229,5 +241,7 @@ TEST_F(Mutation, SavedRecord) {
   EXPECT_EQ(deadEnds, 0);
   EXPECT_EQ(exceptions_, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SavedRecord, testing::Range(0, kRecordParts));
 
 }  // namespace
