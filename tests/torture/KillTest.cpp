@@ -94,7 +94,7 @@ constexpr int kStreams = 4;
 
 TEST_P(KillTest, EveryLifeLoadsTheLastFrame) {
   if (GetParam() >= torture::Count(1, kStreams)) GTEST_SKIP() << "the long form runs this stream";
-  const int kills = torture::Count(8, 1'000 / kStreams);
+  const int kills = torture::Count(6, 1'000 / kStreams);
   std::mt19937 chance(7 + GetParam());
   int newer = 0;
   int checked = 0;

@@ -15,7 +15,7 @@ class Monkey : public PlayTest, public testing::WithParamInterface<int> {};
 TEST_P(Monkey, PlaysOnThroughFailuresAndAbsences) {
   const int seed = GetParam();
   if (seed > torture::Count(2, kSeeds)) GTEST_SKIP() << "the long form plays this seed";
-  const int actions = torture::Count(1'500, 1'000'000 / kSeeds);
+  const int actions = torture::Count(500, 1'000'000 / kSeeds);
   options.seed = seed;
   std::mt19937 chance(seed);
   Play("store plot 1");

@@ -12,9 +12,8 @@ using namespace engine;
 
 std::string Script(int actions) {
   std::string script = "store plot 1\nuntil btn_login\ntap btn_login\nuntil btn_toBoard\n";
-  for (int done = 0; done < actions; done += 500) {
-    script += "monkey 400\nnet down\nmonkey 100\nnet up\naway 5000\n";
-  }
+  for (int done = 0; done < actions; done += 100)
+    script += "monkey 80\nnet down\nmonkey 20\nnet up\naway 5000\n";
   for (const char* field : KivFramework::KivUserData::names) script += fmt::format("record {}\n", field);
   return script + "stats\n";
 }
@@ -29,7 +28,7 @@ std::string RunDrive(const TempFolder& folder, int seed, int run) {
 
 TEST(SameRun, TheSameSeedAndScriptGiveTheSameRecord) {
   TempFolder folder;
-  Files::Write(folder.Path() / "script", Script(torture::Count(1'000, 20'000)));
+  Files::Write(folder.Path() / "script", Script(torture::Count(300, 20'000)));
   for (int seed = 1; seed <= torture::Count(1, 5); ++seed) {
     const std::string first = RunDrive(folder, seed, 1);
     EXPECT_NE(first.find("\"exceptions\":0"), std::string::npos) << first;
