@@ -46,11 +46,16 @@ void KivUIMergeMap::ActionTap(KivUIMergeTile* view) {
     }));
   } else if (type == KivTileData::kTypeBox) {
     // A chest with nothing left gives nothing: the model does not answer then.
+    const bool locked = t->boxUnlockCd > 0 && t->remaining_tm == 0;
     t->SubBoxClickabelNum(Bind([this, self](int left) {
       if (!self) return;
       ClickTile(self.Get());
       if (left == 0) self->OnClickNumZero();
     }));
+    // A tap that starts the chest's countdown shows it in the selected-tile bar, with its price.
+    if (self && locked && t->remaining_tm > 0) {
+      if (KivUIMergeTop* bar = KivUIMergeTop::Instance()) bar->Show(t);
+    }
   } else if (type == "gold") {
     ClickGold(view);
   } else if (type == "diamond") {
