@@ -6,6 +6,7 @@
 #include "game/board/KivMergeMapData.h"
 #include "game/board/KivUIMergeMap.h"
 #include "game/board/KivUIMergeTile.h"
+#include "game/board/KivUIMergeTop.h"
 #include "game/main/KivMain.h"
 #include "support/PlayTest.h"
 
@@ -15,6 +16,7 @@ using KivFramework::KivMergeMapData;
 using KivFramework::KivTileData;
 using KivFramework::KivUIMergeMap;
 using KivFramework::KivUIMergeTile;
+using KivFramework::KivUIMergeTop;
 
 constexpr std::string_view kEnter = R"(
   until btn_login
@@ -252,6 +254,21 @@ TEST_F(BoardScreenTest, AnUndoneSaleGoesToItsCellOrElseToTheGetRoundCell) {
     EXPECT_EQ(Screen().nowSelectTile.Get(), View(expected.col, expected.row));
   }
   EXPECT_EQ(CountOf(1103), 1);  // sold twice, back twice, never copied
+}
+
+// A tap that starts a chest shows it in the selected-tile bar; a tap on another chest then only warns.
+TEST_F(BoardScreenTest, ATapThatStartsAChestShowsItInTheBar) {
+  OpenBoard("11001A11002");
+  KivTileData* chest = Model().Get(0, 0);
+  ASSERT_NE(chest, nullptr);
+  Screen().ActionTap(View(0, 0));
+  EXPECT_GT(chest->remaining_tm, 0);
+  EXPECT_TRUE(Model().IshaveBoxInCD());
+  ASSERT_NE(KivUIMergeTop::Instance(), nullptr);
+  EXPECT_EQ(KivUIMergeTop::Instance()->tiledata.Get(), chest);
+  Screen().ActionTap(View(0, 1));
+  EXPECT_EQ(Model().Get(0, 1)->remaining_tm, 0);
+  EXPECT_EQ(KivUIMergeTop::Instance()->tiledata.Get(), chest);
 }
 
 // The views are made one a frame; a board hidden before the last one goes on with them when shown again.
