@@ -22,6 +22,7 @@
 #include "game/order/KivEffectTileFlyToOrder.h"
 #include "game/order/KivUIBoardOrder.h"
 #include "game/task/KivTaskManager.h"
+#include "game/ui/KivUIBtnDeco.h"
 
 namespace KivFramework {
 
@@ -353,8 +354,15 @@ void KivUIMergeMap::ToShop(KivButtonEvent /*event*/) {
 void KivUIMergeMap::CheckCanDeco(int fish) {
   if (!btn_to_shop) return;
   // The decoration button's mark shows while an open task can be paid for with the fish in hand.
-  KivDecorateData::Instance()->UnlockTask(fish,
-                                          Bind([this](bool can) { Show(btn_to_shop->Find("tips"), can); }));
+  KivDecorateData::Instance()->UnlockTask(fish, Bind([this](bool can) {
+                                            auto* hint = btn_to_shop->GetComponent<KivUIBtnDeco>();
+                                            if (hint == nullptr) return Show(btn_to_shop->Find("tips"), can);
+                                            if (can) {
+                                              hint->ShowTips();
+                                            } else {
+                                              hint->HideTips();
+                                            }
+                                          }));
 }
 
 void KivUIMergeMap::ShowShop(bool show) {
