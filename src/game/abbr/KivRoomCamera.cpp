@@ -120,15 +120,27 @@ void KivRoomCamera::Reset(bool buy, Vec3 target, std::function<void()> done, std
 
 void KivRoomCamera::LookAround(std::function<void()> done) {
   freezeLock = true;
-  const Vec3 rest = data.cameraRotation;
-  const Vec3 from(rest.x, kSweepYawFrom, rest.z);
-  const Vec3 to(rest.x, kSweepYawTo, rest.z);
+  // A new player's first guide starts the sweep before the room's layout has set the overview, so each step
+  // turns toward the overview's angles as they are on the frame it shows; with angles taken at the start the
+  // camera would end level with the horizon, above the room. The steps are this camera's own tweens, gone
+  // with it.
+  const auto turn = [this](std::optional<float> yaw, float seconds) {
+    return Tween::Create(this, seconds, [this, yaw] {
+      const Vec3 start = GetNode()->WorldEuler();
+      return Tween::Show([this, yaw, start](float progress) {
+        Vec3 end = data.cameraRotation;
+        if (yaw) end.y = *yaw;
+        const Vec3 delta(DeltaAngle(start.x, end.x), DeltaAngle(start.y, end.y), DeltaAngle(start.z, end.z));
+        GetNode()->SetWorldEuler(start + delta * progress);
+      });
+    });
+  };
   Sequence(this)
-      .Append(RotateTo(GetNode(), rest, kSweepSeconds[0]))
-      .Append(RotateTo(GetNode(), from, kSweepSeconds[1]))
-      .Append(RotateTo(GetNode(), from, kSweepSeconds[2]))
-      .Append(RotateTo(GetNode(), to, kSweepSeconds[3]))
-      .Append(RotateTo(GetNode(), rest, kSweepSeconds[4]))
+      .Append(turn(std::nullopt, kSweepSeconds[0]))
+      .Append(turn(kSweepYawFrom, kSweepSeconds[1]))
+      .Append(turn(kSweepYawFrom, kSweepSeconds[2]))
+      .Append(turn(kSweepYawTo, kSweepSeconds[3]))
+      .Append(turn(std::nullopt, kSweepSeconds[4]))
       .OnComplete(Bind([this, done = std::move(done)] {
         if (done) done();
         freezeLock = false;

@@ -187,6 +187,21 @@ TEST_F(DecorationFlowTest, TurnsFreezeTouchesAndCallBack) {
   EXPECT_EQ(listened, (std::vector<std::string>{"KivDecorateData|OpenNext|0", "KivDecorateData|OpenNext|0"}));
 }
 
+// A new player's first guide sweeps round the room before its layout has set the overview: the sweep
+// still ends at the overview, not level with the horizon above the room.
+TEST_F(DecorationFlowTest, ASweepBegunBeforeTheOverviewEndsAtIt) {
+  Start();
+  const KivMapAbJsonArea overview = rooms->area_pos.back();
+  camera->data = {};
+  CameraNode()->SetLocalEuler(Vec3(0));
+  state->LookAround();
+  Wait(0.3f);
+  camera->Init(overview);
+  Wait(5);
+  EXPECT_FALSE(camera->freezeLock);
+  EXPECT_LT(glm::distance(CameraNode()->LocalEuler(), TripleAt(overview.point.cr)), 0.5f);
+}
+
 TEST_F(DecorationFlowTest, ARoomSwitchForgetsTheOldRoomsStopsAndObjects) {
   Start();
   const Ref<Node> fireplace = rooms->FindGroup(27)->ob;
