@@ -134,7 +134,8 @@ def producer(chain, level):
         row["ratio"].append(3)
         product = len(row["outputItem"])
     row["product"] = product
-    row["maxCount"] = 14 + 2 * level
+    # Charges enough that the first visit runs out of hearts before it runs out of taps.
+    row["maxCount"] = 20 + 2 * level
     row["onceReplies"] = row["maxCount"]
     row["cd"] = 600 - 30 * (level - 1)
     row["sellPrice"] = 5 * level
@@ -315,8 +316,8 @@ def levels():
     rows = []
     producers = [1001, 1201, 2001, 3001, 4201]
     for level in range(1, 31):
-        # A heart tile of eleven hearts at each early level: the first quarter hour never waits for hearts.
-        heart = 10203 + min(2, (level - 1) // 10)
+        # A heart tile of 24 hearts at each early level: the first quarter hour never waits for hearts.
+        heart = 10204 + min(1, (level - 1) // 10)
         gold = 10301 + min(4, (level - 1) // 4)
         extra = PRODUCER_AT.get(level, producers[(level - 1) % 5])
         awd = [(heart, 1), (gold, 1), (extra, 1)]
@@ -349,7 +350,7 @@ ORDER_CHAINS = [(1, 1), (3, 1), (5, 4), (7, 5), (9, 6)]
 VALUE = [1, 2, 4, 7, 12, 20, 32, 50, 75, 110]  # worth of one piece by level, in experience
 # Fish are paid for the taps an order takes: a piece of level L is 2^(L-1) first-level pieces, each a heart.
 # The rate sets how fast a player who never pays gets through the room: about a week of three short visits.
-FISH_PER_TAP = 2.2
+FISH_PER_TAP = 1.9
 
 
 def orders():
