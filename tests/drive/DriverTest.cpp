@@ -93,6 +93,19 @@ TEST_F(DriverTest, BadCommandsAreAnsweredAndRunNothing) {
   EXPECT_EQ(Try("wait 1").Line(), "error the game has quit");
 }
 
+TEST_F(DriverTest, TimingCountsTheFramesSinceTheLastAndMemoryReadsTheProcess) {
+  Play("wait 0.5");
+  const Json first = AskJson("timing");
+  EXPECT_EQ(first["frames"], Json(29));
+  EXPECT_EQ(first["sceneChanges"], Json(1)) << "the first frame opens the boot scene";
+  EXPECT_GE(first["worst"].Or(-1.0), first["p99"].Or(-1.0));
+  EXPECT_GT(first["p99"].Or(0.0), 0);
+  EXPECT_EQ(AskJson("timing")["frames"], Json(0));
+  const Json memory = AskJson("memory");
+  EXPECT_GE(memory["peak"].Or(0.0), memory["resident"].Or(1.0));
+  EXPECT_GT(memory["resident"].Or(0.0), 1);
+}
+
 TEST_F(DriverTest, TheClockTheStoreAndTheDeviceFollowTheCommands) {
   Play("store name two words");
   EXPECT_EQ(AskJson("stats")["nodes"], Json(0)) << "the boot scene waits for the first frame";

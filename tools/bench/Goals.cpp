@@ -76,7 +76,8 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-Drawn DrawnByScript(const std::string& name, const std::string& script) {
+std::vector<std::string> AnswersOfScript(const std::string& name, const std::string& script,
+                                         const std::string& environment) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / fmt::format("driftwood-bench-{}-{}", name, getpid());
   std::filesystem::create_directories(folder);
@@ -84,17 +85,33 @@ Drawn DrawnByScript(const std::string& name, const std::string& script) {
   std::ofstream(file) << script;
   const std::filesystem::path player =
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "driftwood-drive";
-  const std::string command = fmt::format("'{}' --size 1920x1080 --data '{}' '{}' 2>/dev/null",
+  const std::string command = fmt::format("{}'{}' --size 1920x1080 --data '{}' '{}' 2>/dev/null", environment,
                                           player.string(), (folder / "data").string(), file.string());
   FILE* answers = popen(command.c_str(), "r");
   if (answers == nullptr) throw std::runtime_error("cannot start the scripted player");
-  std::string last;
+  std::vector<std::string> lines;
   char line[4096];
-  while (std::fgets(line, sizeof line, answers) != nullptr) last = line;
+  while (std::fgets(line, sizeof line, answers) != nullptr) {
+    lines.emplace_back(line);
+    if (lines.back().ends_with('\n')) lines.back().pop_back();
+  }
   pclose(answers);
   std::filesystem::remove_all(folder);
-  if (!last.starts_with("ok {")) throw std::runtime_error(fmt::format("{} was not drawn: {}", name, last));
-  const engine::Json figures = engine::Json::Parse(last.substr(3));
+  for (const std::string& answer : lines) {
+    if (!answer.starts_with("ok")) throw std::runtime_error(fmt::format("{} did not run: {}", name, answer));
+  }
+  return lines;
+}
+
+engine::Json AnswerJson(const std::string& line) {
+  if (!line.starts_with("ok {")) throw std::runtime_error("not an answer with figures: " + line);
+  return engine::Json::Parse(line.substr(3));
+}
+
+Drawn DrawnByScript(const std::string& name, const std::string& script) {
+  const std::vector<std::string> answers = AnswersOfScript(name, script);
+  if (answers.empty()) throw std::runtime_error(name + " was not drawn");
+  const engine::Json figures = AnswerJson(answers.back());
   return {figures["ms"].Or(0.0), figures["calls"].Or(0.0)};
 }
 

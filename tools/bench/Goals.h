@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
+
 namespace bench {
 
 inline constexpr char kDrawingFloor[] = "Drawing floor: one raw call";
@@ -27,6 +29,13 @@ std::optional<double> Noted(const std::string& name);
 bool PrintGoals();
 
 double Median(std::vector<double> values);
+
+// Runs `script` in the scripted player, at 1920x1080 in a fresh data folder, with `environment` (such as
+// "NAME=value ") before the command, and gives its answer lines. Throws when one of them is an error.
+std::vector<std::string> AnswersOfScript(const std::string& name, const std::string& script,
+                                         const std::string& environment = "");
+// The JSON of an answer line "ok {...}".
+engine::Json AnswerJson(const std::string& line);
 
 // What the scripted player draws: runs `script` at 1920x1080 in a fresh data folder and gives the figures of
 // its last line, the answer of a `draw` command ("ms" a frame, "calls" a frame). Throws when it is missing.

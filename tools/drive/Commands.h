@@ -20,7 +20,7 @@ using CommandTable = std::map<std::string, Command>;
 
 CommandTable PlayerCommands();      // wait, until, tap, drag, type, back
 CommandTable DeviceCommands();      // away, store, stored, net, native
-CommandTable InspectionCommands();  // nodes, stats, shot, draw
+CommandTable InspectionCommands();  // nodes, stats, shot, draw, timing, memory
 CommandTable MonkeyCommands();      // monkey
 CommandTable PlayCommands();        // play
 CommandTable RecordCommands();      // record, expect

@@ -1,6 +1,10 @@
 #include "drive/Driver.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
+#include <string>
 
 #include "engine/Engine.h"
 
@@ -13,10 +17,34 @@ constexpr int kPressFrames = 3;
 constexpr int kDragSteps = 12;
 constexpr int kRestFrames = 2;  // at the end of a drag, and after the finger is lifted
 
+// The processor time of this thread.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 std::string Answer::Line() const {
   return (ok ? "ok" : "error") + (text.empty() ? "" : " " + ReplaceAll(text, "\n", "\\n"));
+}
+
+void FrameTimes::Add(float milliseconds) {
+  const auto step = static_cast<std::size_t>(std::max(milliseconds, 0.0f) / kStep);
+  ++steps_[std::min(step, steps_.size() - 1)];
+  ++count_;
+  worst_ = std::max(worst_, milliseconds);
+}
+
+float FrameTimes::Within(double share) const {
+  const auto wanted = static_cast<std::int64_t>(std::ceil(share * double(count_)));
+  std::int64_t seen = 0;
+  for (std::size_t step = 0; step + 1 < steps_.size(); ++step) {
+    seen += steps_[step];
+    if (seen >= wanted) return std::min(float(step + 1) * kStep, worst_);
+  }
+  return worst_;
 }
 
 Driver::Driver(app::Options options) : options_(std::move(options)), dice_(options_.seed) {
@@ -56,7 +84,19 @@ void Driver::Restart(int secondsLater) {
 void Driver::Frames(int count) {
   if (hasQuit_) throw std::runtime_error("the game has quit");
   for (int i = 0; i < count && !Platform::QuitRequested(); ++i) {
+    const std::string scene = Scenes::CurrentName();
+    const auto start = std::chrono::steady_clock::now();
+    const double startCpu = ThreadMilliseconds();
     app_->Frame();
+    const float cpu = static_cast<float>(ThreadMilliseconds() - startCpu);
+    const float wall =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (Scenes::CurrentName() == scene) {
+      frameTimes_.wall.Add(wall);
+      frameTimes_.work.Add(cpu);
+    } else {
+      frameTimes_.sceneChanges.Add(wall);
+    }
     if (afterFrame) afterFrame();
     Http::WaitForRequests();
   }

@@ -1,12 +1,15 @@
 // The scripted player: runs the real game on a simulated clock, with no display, one command at a time.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/App.h"
 #include "drive/Commands.h"
@@ -21,6 +24,29 @@ struct Answer {
 
   // "ok", "ok VALUE" or "error REASON", always on one line.
   std::string Line() const;
+};
+
+// How long frames took, in milliseconds. Kept in steps of kStep so that hours of play take no more memory.
+class FrameTimes {
+ public:
+  static constexpr float kStep = 0.05f;
+
+  void Add(float milliseconds);
+  std::int64_t Count() const { return count_; }
+  float Worst() const { return worst_; }
+  // The time that this share of the frames (0 to 1) stays within, to a step; the longest ones count exactly.
+  float Within(double share) const;
+
+ private:
+  std::array<std::int64_t, 2000> steps_{};  // the last one holds all that are longer
+  std::int64_t count_ = 0;
+  float worst_ = 0;
+};
+
+struct FrameTimings {
+  FrameTimes wall;          // on the wall clock, which counts the time that other programs take away
+  FrameTimes work;          // on the processor, in this thread
+  FrameTimes sceneChanges;  // frames that change the current scene, on the wall clock, kept apart
 };
 
 class Driver {
@@ -42,6 +68,10 @@ class Driver {
   void Tap(engine::Vec2 point);
   void Drag(engine::Vec2 from, engine::Vec2 to);
 
+  // The game-side work of the frames run since the last call: the app's frame alone, without drawing and
+  // without waiting for the requests in flight.
+  FrameTimings TakeFrameTimes() { return std::exchange(frameTimes_, {}); }
+
   app::App& App() { return *app_; }
   engine::Renderer& Renderer();
   // The player's own chance, so that its choices do not change the game's.
@@ -58,6 +88,7 @@ class Driver {
   std::optional<app::App> app_;
   std::unique_ptr<engine::Renderer> renderer_;
   bool hasQuit_ = false;  // before the current command
+  FrameTimings frameTimes_;
 };
 
 }  // namespace drive

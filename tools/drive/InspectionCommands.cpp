@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include "drive/Driver.h"
 #include "drive/Targets.h"
@@ -69,11 +73,39 @@ std::string Draw(Driver& driver, Arguments& arguments) {
   return Json::Object({{"ms", Median(milliseconds)}, {"calls", Median(calls)}}).Dump();
 }
 
+// The frames since the last `timing`, in milliseconds of game-side work: how many, the longest and the 99th
+// percentile on the wall clock and on the processor; and apart, the frames that changed scene.
+std::string Timing(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  const FrameTimings times = driver.TakeFrameTimes();
+  return Json::Object({{"frames", times.wall.Count()},
+                       {"worst", times.wall.Worst()},
+                       {"p99", times.wall.Within(0.99)},
+                       {"worstWork", times.work.Worst()},
+                       {"p99Work", times.work.Within(0.99)},
+                       {"sceneChanges", times.sceneChanges.Count()},
+                       {"worstSceneChange", times.sceneChanges.Worst()}})
+      .Dump();
+}
+
+// Megabytes of this process in memory: now, and the most it has held.
+std::string Memory(Driver&, Arguments& arguments) {
+  arguments.End();
+  std::ifstream status("/proc/self/status");
+  Json answer = Json::Object();
+  for (std::string line; std::getline(status, line);) {
+    for (const auto& [key, name] : {std::pair{"VmRSS:", "resident"}, std::pair{"VmHWM:", "peak"}}) {
+      if (line.starts_with(key)) answer.Set(name, std::stod(line.substr(std::strlen(key))) / 1024);
+    }
+  }
+  return answer.Dump();
+}
+
 }  // namespace
 
 CommandTable InspectionCommands() {
-  return {
-      {"nodes", {"", Nodes}}, {"stats", {"", Stats}}, {"shot", {"FILE.png", Shot}}, {"draw", {"N", Draw}}};
+  return {{"nodes", {"", Nodes}}, {"stats", {"", Stats}},   {"shot", {"FILE.png", Shot}},
+          {"draw", {"N", Draw}},  {"timing", {"", Timing}}, {"memory", {"", Memory}}};
 }
 
 }  // namespace drive
