@@ -12,6 +12,7 @@
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
+#include "game/lib/hotupdate/BinarySerializeOpt.h"
 #include "game/lib/net/NetHandler.h"
 #include "torture/Mutator.h"
 #include "torture/Torture.h"
@@ -183,6 +184,34 @@ TEST_F(Mutation, CallbackLines) {
   }
   Play("wait 2");
   if (Try("until btn_toBoard 5").ok) Play("tap btn_toBoard \n wait 3 \n monkey 100");
+  EXPECT_EQ(exceptions_, 0);
+}
+
+// The hot update's bundles and the records that list them, in their binary and XML forms.
+TEST_F(Mutation, Bundles) {
+  const std::string bundle = AssetBundle::Pack(
+      {{"ui/tip.json", Asset("ui/tip")}, {"data/level.json", Asset("data/level")}, {"empty", ""}});
+  const ABMD5 list{
+      {{"ui.ab", "0123456789abcdef0123456789abcdef", 1200.5f}, {"data.ab", std::string(32, 'f'), 3}}};
+  const AssetBundleConfig config{{{"assets/ui/tip.json", 77, "ui.ab", "tip", {"data.ab"}},
+                                  {"assets/data/level.json", 9, "data.ab", "level", {}}}};
+  const std::string binaries[] = {BinarySerializeOpt::ToBinary(list), BinarySerializeOpt::ToBinary(config)};
+  const std::string xmls[] = {BinarySerializeOpt::ToXml(list), BinarySerializeOpt::ToXml(config)};
+  const int each = torture::Count(200, 40'000);
+  for (int i = 0; i < each; ++i) {
+    Run([&] {
+      const auto loaded = AssetBundle::Load(mutate(bundle));
+      if (!loaded) throw std::runtime_error("refused");
+      for (const std::string& name : loaded->Names()) loaded->Read(name);
+    });
+    Run([&] {
+      if (!BinarySerializeOpt::ReadABMD5(mutate(binaries[0]))) throw std::runtime_error("refused");
+    });
+    Run([&] {
+      if (!BinarySerializeOpt::ReadConfig(mutate(binaries[1]))) throw std::runtime_error("refused");
+    });
+    Run([&] { XmlElement::Parse(mutate(xmls[i % 2])); });
+  }
   EXPECT_EQ(exceptions_, 0);
 }
 
