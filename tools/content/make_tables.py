@@ -350,7 +350,7 @@ ORDER_CHAINS = [(1, 1), (3, 1), (5, 4), (7, 5), (9, 6)]
 VALUE = [1, 2, 4, 7, 12, 20, 32, 50, 75, 110]  # worth of one piece by level, in experience
 # Fish are paid for the taps an order takes: a piece of level L is 2^(L-1) first-level pieces, each a heart.
 # The rate sets how fast a player who never pays gets through the room: about a week of three short visits.
-FISH_PER_TAP = 1.9
+FISH_PER_TAP = 1.1
 
 
 def orders():
@@ -377,7 +377,7 @@ def orders():
             needs = []
             for chain in picked:
                 top = CHAINS[chain][1]
-                cap = min(top, 2 + (num - opened[chain]) // 18)
+                cap = min(top, 2 + (num - opened[chain]) // 24)
                 low = max(1, cap - 3)
                 lv = rng.randint(low, cap)
                 count = 2 if lv <= 2 and rng.random() < 0.5 else 1
