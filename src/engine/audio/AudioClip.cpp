@@ -4,8 +4,12 @@
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
@@ -17,8 +21,51 @@ namespace {
 
 ProcessLocal<std::map<std::string, AudioClipPtr, std::less<>>> clipsByPath;
 
+// The length of plain samples (integer or float) from the header alone, or nothing for other kinds of file:
+// a clip's length is known long before it is played, and reading a whole piece of music for it stalls a
+// frame.
+std::optional<float> PlainWavSeconds(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const auto little = [](const char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+  };
+  char riff[12];
+  if (!in.read(riff, sizeof riff) || std::string_view(riff, 4) != "RIFF" ||
+      std::string_view(riff + 8, 4) != "WAVE")
+    return std::nullopt;
+  std::error_code error;
+  const std::uintmax_t fileBytes = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  std::uint32_t rate = 0;
+  std::uint32_t blockBytes = 0;
+  for (char chunk[8]; in.read(chunk, sizeof chunk);) {
+    const std::uint32_t bytes = little(chunk + 4, 4);
+    const std::string_view name(chunk, 4);
+    if (name == "fmt ") {
+      char format[16];
+      if (bytes < sizeof format || !in.read(format, sizeof format)) return std::nullopt;
+      const std::uint32_t kind = little(format, 2);
+      if (kind != 1 && kind != 3) return std::nullopt;  // compressed or extended: the decoder knows
+      rate = little(format + 4, 4);
+      blockBytes = little(format + 12, 2);
+      in.seekg(bytes - sizeof format + bytes % 2, std::ios::cur);
+    } else if (name == "data") {
+      const auto start = static_cast<std::uintmax_t>(in.tellg());
+      if (rate == 0 || blockBytes == 0 || start + bytes > fileBytes || bytes % blockBytes != 0)
+        return std::nullopt;
+      return static_cast<float>(bytes / blockBytes) / static_cast<float>(rate);
+    } else {
+      in.seekg(bytes + bytes % 2, std::ios::cur);
+    }
+  }
+  return std::nullopt;
+}
+
 // Works without a device.
 std::optional<float> WavSeconds(const std::filesystem::path& file) {
+  if (const std::optional<float> seconds = PlainWavSeconds(file)) return seconds;
   SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
