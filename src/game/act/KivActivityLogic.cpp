@@ -21,10 +21,15 @@ void FromJson(const Json& json, GetActivityData& data) {
   json.Read("cfg", data.cfg);
 }
 
+// An activity that does not read stays absent; the others still count.
 void ReadActivity(const Json& json, std::string_view name, ActDataPtr& entry) {
   const Json& member = json[name];
   if (member.IsNull()) return;
-  entry = std::make_shared<const ActData>(member.As<ActData>());
+  try {
+    entry = std::make_shared<const ActData>(member.As<ActData>());
+  } catch (const JsonError& error) {
+    Hux::Error("activity " + std::string(name) + " unreadable: " + error.what());
+  }
 }
 
 }  // namespace

@@ -162,8 +162,10 @@ TEST_F(OffersTest, TheRuleTextReadsFlagLevelAndDatesAndAMalformedOneIsAbsent) {
 
 TEST_F(OffersTest, TheConfigurationIsFiledByCodeAndTheCacheAnswersAtOnce) {
   KivActivityLogic* service = KivActivityLogic::Instance();
-  service->DecodeCfg(R"({"share": {"e": "1|3"}, "dailym": {"e": "1|1"}, "blindbox": {"e": "broken"}})");
+  service->DecodeCfg(
+      R"({"share": {"e": "1|3"}, "dailym": {"e": "1|1"}, "blindbox": {"e": "broken"}, "offer": {"level": "high"}})");
   EXPECT_NE(service->GetActivity("share"), nullptr);
+  EXPECT_EQ(service->GetActivity("offer"), nullptr);  // does not read, and takes nobody else with it
   EXPECT_EQ(service->GetActivity("dailym"), nullptr);
   EXPECT_EQ(service->GetActivity("chp"), nullptr);
   EXPECT_EQ(service->GetActivity(""), nullptr);
