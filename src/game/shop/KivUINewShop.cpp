@@ -28,6 +28,7 @@ constexpr const char* kHeartCell = "heart";
 constexpr const char* kGoldCell = "gold";
 constexpr const char* kDiamondCell = "diamond";
 
+// A price in US dollars as a bare number: the card and the row carry no currency sign.
 std::string Dollars(float price) {
   return fmt::format("{}", price);
 }
@@ -268,7 +269,7 @@ void KivShopMaxEle::Init(const std::string& product) {
     Hux::Error(product + " 在价格表中是空的");
     return;
   }
-  KivGameTools::Text(btn_get, "p", "$" + Dollars(entry->price));
+  KivGameTools::Text(btn_get, "p", Dollars(entry->price));
   KivGameTools::Textp(tf, "title", isbestchioce ? "bestchoice" : "shop." + product);
   PayAwd(entry->awd);
   LoadImage();
@@ -366,7 +367,7 @@ void KivShopDiamondElement::Init(const std::vector<std::string>& fields,
   const KivSDKPrice* entry = KivSdkIns::Price(payName);
   if (entry != nullptr) {
     if (!entry->awd.empty()) KivGameTools::Text(num, "", "x" + std::to_string(entry->awd.front().second));
-    KivGameTools::Text(price, "", "$" + Dollars(entry->price));
+    KivGameTools::Text(price, "", Dollars(entry->price));
   }
   data = tddata;
   flyCount = KivGameTools::IntParse(fields[2]);
