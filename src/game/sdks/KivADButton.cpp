@@ -13,7 +13,7 @@ void KivADButton::Describe(Fields& fields) {
 }
 
 void KivADButton::OnStart() {
-  if (KivButton* button = btn_pay.Get()) button->callFunc = [this](KivButtonEvent e) { Complete(e); };
+  if (KivButton* button = btn_pay.Get()) button->callFunc = Bind([this](KivButtonEvent e) { Complete(e); });
 }
 
 void KivADButton::Complete(KivButtonEvent /*event*/) {
