@@ -1,5 +1,6 @@
 #include "game/ui/KivUISevenShare.h"
 
+#include "engine/anim/Tweens.h"
 #include "game/act/KivActSevenShareLogic.h"
 #include "game/common/Hux.h"
 #include "game/common/KivEvent.h"
@@ -132,6 +133,9 @@ void KivUISevenShare::SetButton() {
 void KivUISevenShare::OpenShare() {
   if (isTodayShare) return KivDialogOpenMSG("share.tips_hasShared", {}, 2).OpenWarringDialog();
   nodeShare->SetActive(true);
+  if (spinning) return;
+  spinning = true;
+  RotateBy(loading.Get(), {0, 0, 360}, kSpinSeconds).SetLoops(kForever, LoopType::Restart);
 }
 
 void KivUISevenShare::Share() {

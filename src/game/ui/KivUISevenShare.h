@@ -20,6 +20,7 @@ class KivUISevenShare : public KivDialog {
   static constexpr int kPictures = 6;  // share pictures jov_1 to jov_6
   static constexpr const char* kAwardList = "sevenShare";
   static constexpr const char* kReason = "seven_share";
+  static constexpr float kSpinSeconds = 2;  // one turn of the loading mark
 
   Ref<Node> btnShare;                  // sends the share
   Ref<Node> btnOpenShare;              // opens the share panel; label "lab"
@@ -37,7 +38,8 @@ class KivUISevenShare : public KivDialog {
   int sharedDays = 0;
   const KivJsonAwdMeta* meta = nullptr;
   std::map<std::string, int> todayAwds;
-  float r = 1;  // the number of the share picture
+  float r = 1;            // the number of the share picture
+  bool spinning = false;  // the loading mark turns from the first opening of the share panel on
 
   void OpenShare();
   void Share();
