@@ -192,8 +192,8 @@ void KivUIMysteryBox::OnClosed() {
     Node* node = layN->Find("item" + std::to_string(i));
     if (node == nullptr || !node->IsActiveSelf()) continue;
     for (const auto& [key, count] : allAwd[i]) {
-      const KivJsonMergeTileMeta* tile = KivJsonMergeTile::GetDataFromId(KivGameTools::IntParse(key));
-      const int slot = KivUserLogic::InToBar(tile != nullptr ? tile->type : key);
+      // A prize that is a tile went to the board's queue, so its icon flies there; a currency to its counter.
+      const int slot = KivUserLogic::InToBar(key);
       Node* iconNode = node->Find("icon");
       if (iconNode == nullptr) continue;
       // Decoration only: the prizes were granted when the box opened.
