@@ -14,8 +14,7 @@ namespace {
 constexpr double kGoal = 5 * 60;  // seconds
 
 void CleanBuild(benchmark::State& state) {
-  const std::filesystem::path file =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "clean-build";
+  const std::filesystem::path file = bench::Beside("clean-build");
   double seconds = -1;
   int jobs = 0;
   double loadBefore = 0;

@@ -2,13 +2,11 @@
 // run, and its draw calls. The scripted player stores the board, opens it at level 12 (seven orders), lets it
 // settle and draws 120 frames.
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Goals.h"
 #include "engine/core/Json.h"
@@ -27,35 +25,16 @@ constexpr const char* kBoard =
     "3103:2A1102A1301:3A4201A1103A2104:2A10201A1105A13001A1302:1A4303A1101A1002A3002A2102:2A1303A1106:1A"
     "4302A10302A1301A1104:2A2101A3101A4301:1A1203A1103:3";
 
-std::filesystem::path Beside(const char* program) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
-}
-
 // Opens the full board in the scripted player, runs `then` there and answers with the last answer line.
 std::string PlayOnTheBoard(const std::string& name, const std::string& then) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / fmt::format("driftwood-bench-{}-{}", name, getpid());
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path script = folder / "board.drive";
-  std::ofstream(script)
-      << "store gp_openId P\nstore plot 1\nstore levP 12\nstore heartP 80\n"
-      << "store guideP 11111111111111111111111111111111\n"
-      << "store board_save_timeP 1767268800\nstore boardP " << kBoard << "\n"
-      << "until btn_login\ntap btn_login\nuntil btn_toBoard\nwait 2\ntap btn_toBoard\nwait 4\n"
-      << "tap cell:2,2\nwait 1\n"
-      << then;
-  const std::string command =
-      fmt::format("'{}' --size 1920x1080 --data '{}' '{}' 2>/dev/null", Beside("driftwood-drive").string(),
-                  (folder / "data").string(), script.string());
-  FILE* answers = popen(command.c_str(), "r");
-  if (answers == nullptr) throw std::runtime_error("cannot start the scripted player");
-  std::string last;
-  char line[4096];
-  while (std::fgets(line, sizeof line, answers) != nullptr) last = line;
-  pclose(answers);
-  std::filesystem::remove_all(folder);
-  if (!last.starts_with("ok")) throw std::runtime_error("the board did not play: " + last);
-  return last;
+  const std::string script =
+      std::string("store gp_openId P\nstore plot 1\nstore levP 12\nstore heartP 80\n") +
+      "store guideP 11111111111111111111111111111111\n" + "store board_save_timeP 1767268800\nstore boardP " +
+      kBoard + "\n" + "until btn_login\ntap btn_login\nuntil btn_toBoard\nwait 2\ntap btn_toBoard\nwait 4\n" +
+      "tap cell:2,2\nwait 1\n" + then;
+  const std::vector<std::string> answers = bench::AnswersOfScript(name, script);
+  if (answers.empty()) throw std::runtime_error("the board did not play");
+  return answers.back();
 }
 
 void FullBoard(benchmark::State& state) {

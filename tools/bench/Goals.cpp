@@ -76,6 +76,10 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+std::filesystem::path Beside(const char* program) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+}
+
 std::vector<std::string> AnswersOfScript(const std::string& name, const std::string& script,
                                          const std::string& environment) {
   const std::filesystem::path folder =
@@ -83,8 +87,7 @@ std::vector<std::string> AnswersOfScript(const std::string& name, const std::str
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / (name + ".drive");
   std::ofstream(file) << script;
-  const std::filesystem::path player =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "driftwood-drive";
+  const std::filesystem::path player = Beside("driftwood-drive");
   const std::string command = fmt::format("{}'{}' --size 1920x1080 --data '{}' '{}' 2>/dev/null", environment,
                                           player.string(), (folder / "data").string(), file.string());
   FILE* answers = popen(command.c_str(), "r");

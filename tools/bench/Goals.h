@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ std::optional<double> Noted(const std::string& name);
 bool PrintGoals();
 
 double Median(std::vector<double> values);
+
+// A program that the build puts beside the benchmarks, such as "driftwood-drive".
+std::filesystem::path Beside(const char* program);
 
 // Runs `script` in the scripted player, at 1920x1080 in a fresh data folder, with `environment` (such as
 // "NAME=value ") before the command, and gives its answer lines. Throws when one of them is an error.

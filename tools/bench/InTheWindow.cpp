@@ -44,8 +44,7 @@ void InTheWindow(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("driftwood-bench-window-{}", getpid());
     std::filesystem::create_directories(folder);
-    const std::filesystem::path game =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "driftwood";
+    const std::filesystem::path game = bench::Beside("driftwood");
     const std::filesystem::path script = folder / "window.sh";
     std::ofstream(script) << fmt::format(kInWindow, fmt::arg("shown", kShownSeconds),
                                          fmt::arg("hidden", kHiddenSeconds));

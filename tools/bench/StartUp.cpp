@@ -15,14 +15,11 @@ namespace {
 
 constexpr double kGoal = 500;  // milliseconds
 
-std::filesystem::path Beside(const char* program) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
-}
-
 // Runs the script and answers the milliseconds until its second answer: that of the drawn frame.
 double TimeToDrawn(const std::filesystem::path& script, const std::filesystem::path& data) {
-  const std::string command = fmt::format("'{}' --data '{}' '{}' 2>/dev/null",
-                                          Beside("driftwood-drive").string(), data.string(), script.string());
+  const std::string command =
+      fmt::format("'{}' --data '{}' '{}' 2>/dev/null", bench::Beside("driftwood-drive").string(),
+                  data.string(), script.string());
   const auto start = std::chrono::steady_clock::now();
   FILE* answers = popen(command.c_str(), "r");
   if (answers == nullptr) throw std::runtime_error("cannot start the scripted player");
