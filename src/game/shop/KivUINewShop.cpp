@@ -6,13 +6,13 @@
 #include "game/common/KivDateTools.h"
 #include "game/common/KivGameCommon.h"
 #include "game/common/KivGameTools.h"
-#include "game/data/KivJsonMergeTile.h"
 #include "game/data/KivUserLogic.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/ui/KivFly.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/main/KivMain.h"
 #include "game/sdks/KivSdkIns.h"
+#include "game/shop/KivPackCells.h"
 #include "game/shop/KivShopLogic.h"
 
 namespace KivFramework {
@@ -276,31 +276,7 @@ void KivShopMaxEle::Init(const std::string& product) {
 }
 
 void KivShopMaxEle::PayAwd(const KivAwardMap& contents) {
-  const std::vector<std::string> unheart = Split(KivGameCommon::UNHEART, ":");
-  int shown = 0;
-  awdlist.clear();
-  for (const auto& [key, count] : contents) {
-    int picture = 0;
-    std::string suffix;
-    if (key == unheart[0]) {
-      picture = KivGameTools::IntParse(unheart[1]);
-      suffix = "min";
-    } else if (const KivJsonMergeTileMeta* tile =
-                   KivJsonMergeTile::GetDataFromId(KivGameTools::IntParse(key))) {
-      picture = tile->res_id;
-    } else {
-      Hux::Log("请去元素表中查看一下id: " + key + " 是不是没有，没有的话要在价格表中修改id");
-      continue;
-    }
-    Node* item = layout->Find(fmt::format("item{0}", shown));
-    if (item == nullptr) break;
-    ++shown;
-    item->SetActive(true);
-    KivUITools::Imgs(picture, item->Find<Image>("img"), kIconSize);
-    KivGameTools::Text(item, "num", "x" + KivGameTools::Kmb(count, true) + suffix);
-    KivGameTools::ShowMergeList(item, key, count);
-    awdlist.emplace_back(key, count);
-  }
+  awdlist = ShowPackCells(*layout, contents, kIconSize);
 }
 
 void KivShopMaxEle::LoadImage() {

@@ -1,14 +1,12 @@
 #include "game/shop/KivUIShopSur.h"
 
-#include "game/common/Hux.h"
-#include "game/common/KivGameCommon.h"
 #include "game/common/KivGameTools.h"
-#include "game/data/KivJsonMergeTile.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/main/KivMain.h"
 #include "game/sdks/KivSdkIns.h"
+#include "game/shop/KivPackCells.h"
 #include "game/shop/KivShopLogic.h"
 
 namespace KivFramework {
@@ -39,29 +37,7 @@ void KivUIShopSur::Show() {
       cd, KivShopLogic::Instance()->GetSurprisedTime(), [] { Refrsh(-1); }, "", true, true, false, true);
   sdkprice = KivSdkIns::Price(payName);
   if (sdkprice == nullptr) return;
-  const std::vector<std::string> unheart = Split(KivGameCommon::UNHEART, ":");
-  int n = 0;
-  for (const auto& [key, count] : sdkprice->awd) {
-    int picture = 0;
-    std::string suffix;
-    if (key == unheart[0]) {
-      picture = KivGameTools::IntParse(unheart[1]);
-      suffix = "min";
-    } else if (const KivJsonMergeTileMeta* tile =
-                   KivJsonMergeTile::GetDataFromId(KivGameTools::IntParse(key))) {
-      picture = tile->res_id;
-    } else {
-      Hux::Log("请去元素表中查看一下id: " + key + " 是不是没有，没有的话要在价格表中修改id");
-      continue;
-    }
-    Node* cell = layout->Find(fmt::format("item{0}", n++));
-    if (cell == nullptr) break;
-    cell->SetActive(true);
-    KivUITools::Imgs(picture, cell->Find<Image>("img"), kIconSize);
-    KivGameTools::Text(cell, "num", "x" + KivGameTools::Kmb(count, true) + suffix);
-    KivGameTools::ShowMergeList(cell, key, count);
-    awdlist.emplace_back(key, count);
-  }
+  awdlist = ShowPackCells(*layout, sdkprice->awd, kIconSize);
   KivGameTools::Text(discount, "", KivGameTools::Textp("sale", {std::to_string(sdkprice->discout), "%"}));
   KivGameTools::Text(btn_pay, "num", "$" + fmt::format("{}", sdkprice->price));
 }
