@@ -152,7 +152,7 @@ void KivMapAbElement::ChangeState(int id, bool isbuy, bool animstate, std::funct
 }
 
 void KivMapAbElement::Anim(int id, std::function<void()> func) {
-  const auto call = [func] {
+  const auto call = [func = std::move(func)] {
     if (func) func();
   };
   Node* shown = Shown();
@@ -181,7 +181,7 @@ void KivMapAbElement::CutAnim(std::function<void()> func) {
   Sequence(shown)
       .Append(ScaleTo(shown, scale * kBounceScale, kBounceSeconds))
       .Append(ScaleTo(shown, scale, kBounceSeconds))
-      .OnComplete([func] {
+      .OnComplete([func = std::move(func)] {
         if (func) func();
       });
 }

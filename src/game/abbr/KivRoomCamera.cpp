@@ -95,7 +95,7 @@ void KivRoomCamera::DoGoBack() {
   if (!isEditor) KivDecorateData::Instance()->EndMove(-1, moveingtime);
 }
 
-void KivRoomCamera::EndTurn(std::function<void()> done, std::function<void()> complete) {
+void KivRoomCamera::EndTurn(const std::function<void()>& done, const std::function<void()>& complete) {
   freezeLock = false;
   look = false;
   if (done) done();

@@ -72,7 +72,7 @@ class KivRoomCamera : public KivTouchControl {
  private:
   void Fly(const KivCameraData& pose, const std::vector<Vec3>& path);
   void DoMoveTo(float seconds);
-  void EndTurn(std::function<void()> done, std::function<void()> complete);
+  void EndTurn(const std::function<void()>& done, const std::function<void()>& complete);
 
   static inline ProcessLocal<Ref<KivRoomCamera>> instance_;
   Ref<Camera> m_Camera;

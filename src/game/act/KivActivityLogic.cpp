@@ -58,7 +58,7 @@ void KivActivityLogic::Activity(std::function<void(const KivActivityMap&)> callb
     return;
   }
   Hux::Log("jvornnet.send=>activity/get2");
-  KivNetData("activity/get2").Send(Bind([this, callback](const HttpReply& reply) {
+  KivNetData("activity/get2").Send(Bind([this, callback = std::move(callback)](const HttpReply& reply) {
     if (reply.result == HttpResult::InProgress) return;
     if (!reply.error.empty()) return Hux::Error("get activity error:  " + reply.error);
     NetHandler<GetActivityData> answer{NetCode::kBadReply, "unreadable reply"};

@@ -103,7 +103,7 @@ void KivMergeMapData::GetBoardData() {
     }
     mapDatas.push_back(piece);
   }
-  if (mapDatas.size() > static_cast<std::size_t>(kCols * kRows)) {
+  if (mapDatas.size() > static_cast<std::size_t>(kCols) * kRows) {
     Hux::Error("board: more cells than the board has; the rest is dropped");
   }
 }
@@ -631,6 +631,7 @@ int KivMergeMapData::AddFixOutTimes(int id) {
 
 void KivMergeMapData::SaveFixOutTimes() {
   std::vector<std::string> pieces;
+  pieces.reserve(dicFixOutPutTimes.size());
   for (const auto& [producer, count] : dicFixOutPutTimes)
     pieces.push_back(fmt::format("{}:{}", producer, count));
   const std::string text = Join(pieces, "!");

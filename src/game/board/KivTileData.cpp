@@ -306,12 +306,12 @@ bool KivTileData::IsCanSell() const {
 }
 
 int KivTileData::GetSpeedUpPrice() const {
+  // A box counts down its opening; otherwise the automatic countdown goes before the tapped one.
+  const bool box = meta != nullptr && meta->type == kTypeBox;
   int seconds = 0;
-  if (meta != nullptr && meta->type == kTypeBox) {
-    seconds = remaining_tm;
-  } else if (cdAuto != 0) {
+  if (!box && cdAuto != 0) {
     seconds = remaining_tm_auto;
-  } else if (cd != 0) {
+  } else if (box || cd != 0) {
     seconds = remaining_tm;
   } else {
     return 1;

@@ -177,7 +177,7 @@ void KivUserData::Savev2() {
 
 void KivUserData::Send(const KivTextMap& content, std::function<void(bool accepted)> done) {
   KivLocalDB::JSave(content);
-  KivNetData("user/set").Put(content).Send(Bind([this, done](const HttpReply& reply) {
+  KivNetData("user/set").Put(content).Send(Bind([this, done = std::move(done)](const HttpReply& reply) {
     const std::optional<Json> envelope = KivGameTools::AnalysNetMsg(reply.body);
     const bool accepted =
         reply.Ok() && envelope && (*envelope)["code"].Or(NetCode::kBadReply) == NetCode::kOk;

@@ -52,11 +52,12 @@ void KivPathArrow::InPos(bool now) {
     return;
   }
   MoveTo(eye, target, kMoveSeconds).OnComplete(Bind([this] {
-    // The pause is a tween of a counter that nothing reads.
-    ValueTo(Owner(this), 0, 100, kPauseSeconds, [](float) {}).OnComplete(Bind([this] {
+    auto arrive = Bind([this] {
       Arrive();
       Log::Info("Done");
-    }));
+    });
+    // The pause is a tween of a counter that nothing reads.
+    ValueTo(Owner(this), 0, 100, kPauseSeconds, [](float) {}).OnComplete(std::move(arrive));
   }));
 }
 
