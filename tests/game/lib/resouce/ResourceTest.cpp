@@ -135,7 +135,7 @@ TEST_F(ResourceTest, AMissingFileAnswersWithNothingOfItsKind) {
   EXPECT_EQ(KivResource::LoadData("data/none"), std::nullopt);
 }
 
-TEST(ShippedResourceTest, TheRoomPicturesLoad) {
+TEST(ShippedResourceTest, TheRoomPicturesAndTheGreyMaterialLoad) {
   engine::Runtime runtime;
   KivJsonRes().Init(Assets::ReadText("data/res").value());
   std::vector<SpritePtr> pictures;
@@ -147,6 +147,13 @@ TEST(ShippedResourceTest, TheRoomPicturesLoad) {
   EXPECT_NE(pictures[0], nullptr);
   EXPECT_NE(pictures[1], nullptr);
   EXPECT_NE(pictures[0], pictures[1]);
+
+  // Disabled pictures are greyed with resource 71000.
+  std::shared_ptr<Material> grey;
+  KivResource::LoadResurce(71000, [&](const KivLoadedAsset& asset) { grey = asset.material; });
+  runtime.Frame();
+  ASSERT_NE(grey, nullptr);
+  EXPECT_EQ(grey->shader, Shader::Grey);
 }
 
 }  // namespace
