@@ -60,7 +60,7 @@ void KivUserData::Init(const GetALLData& serverRecord) {
 void KivUserData::Binding(std::function<void(int code, const std::string& message)> callback) {
   Hux::Log(fmt::format("ud_lc: lev {}, version {}", Get(Level), Get(Version)));
   KivGameLoginLog{"binding:open_auth"};
-  KivSdkIns::Binding([callback](int code, const std::string& message) {
+  KivSdkIns::Binding([callback = std::move(callback)](int code, const std::string& message) {
     if (code != 0) KivGameLoginLog{fmt::format("binding:auth_fail:{},{}", code, message)};
     if (callback) callback(code, message);
   });
@@ -154,7 +154,7 @@ void KivUserData::NSave(const std::string& field, const std::string& source) {
 std::string KivUserData::GetSave(const std::string& field, const std::string& source) const {
   if (source.empty()) return Get(field);
   if (source == kUserSource) return KivUserLogic::Instance()->GetD(field);
-  const std::string value = Get(source);
+  std::string value = Get(source);
   if (value.empty()) Hux::Error("nsave not find plugin:" + source);
   return value;
 }

@@ -237,7 +237,7 @@ void KivUserLogic::Buy(int gold, int diamonds, const std::string& reason, int it
 
 void KivUserLogic::Pay(const std::string& product, std::function<void(bool success)> callback) {
   KivTDLog::Event("pay_" + product, "count:1");
-  KivSdkIns::Pay(product, Bind([this, product, callback](const KivSDKPay& purchase) {
+  KivSdkIns::Pay(product, Bind([this, product, callback = std::move(callback)](const KivSDKPay& purchase) {
                    if (purchase.success) {
                      PayDeliverGoods(purchase, product);
                      KivLocalDB::JSave(KivLocalDB::PAYDAY, std::to_string(KivDateTools::Timestamp()));

@@ -117,7 +117,7 @@ void KivUIGuideMgr::fingerMove(const std::string& data) {
   const std::vector<KivTileData*> tiles = TilesOf(*id);
   if (tiles.empty()) return self->HideFinger();
   self->guideId = *id;
-  const std::string mode = parts[1];
+  const std::string& mode = parts[1];
   const std::string x = parts.size() >= 3 ? parts[2] : "";
   if (x.empty()) return;
   KivTileData* start = nullptr;

@@ -200,7 +200,8 @@ void HotPatchManager::CheckVersion(std::function<void(bool)> hotCallBack) {
   m_TryDownCount = 0;
   m_HotFixDic.clear();
   ReadVersion();
-  if (m_Mono) m_Mono->Start(ReadXml([this, hotCallBack] { DecideVersion(hotCallBack); }));
+  if (m_Mono)
+    m_Mono->Start(ReadXml([this, hotCallBack = std::move(hotCallBack)] { DecideVersion(hotCallBack); }));
 }
 
 void HotPatchManager::ReadVersion() {
@@ -236,7 +237,7 @@ Routine HotPatchManager::ReadXml(std::function<void()> callback) {
   callback();
 }
 
-void HotPatchManager::DecideVersion(std::function<void(bool)> hotCallBack) {
+void HotPatchManager::DecideVersion(const std::function<void(bool)>& hotCallBack) {
   if (!m_ServerInfo) {
     if (ServerInfoError) ServerInfoError();
     return Fail("no readable hot-update description");
@@ -320,6 +321,7 @@ Routine HotPatchManager::StartDownLoadAB(std::shared_ptr<std::vector<Patch>> pat
   StartDownload = true;
   Files::CreateFolder(m_DownLoadPath);
   std::vector<std::unique_ptr<DownloadItem>> downloads;
+  downloads.reserve(list.size());
   for (const Patch& patch : list)
     downloads.push_back(std::make_unique<DownloadAssetBundle>(patch.Url, m_DownLoadPath, patch.Name));
   for (const std::unique_ptr<DownloadItem>& download : downloads) {

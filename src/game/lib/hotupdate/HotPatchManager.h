@@ -155,7 +155,7 @@ class HotPatchManager : public Singleton<HotPatchManager> {
  private:
   Routine UnPackToPersistentDataPath(std::function<void(float)> callback);
   Routine ReadXml(std::function<void()> callback);
-  void DecideVersion(std::function<void(bool)> hotCallBack);
+  void DecideVersion(const std::function<void(bool)>& hotCallBack);
   // Tells the player that the update cannot go on, with a retry and a way out.
   void Fail(const std::string& why);
 

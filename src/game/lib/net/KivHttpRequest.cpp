@@ -68,7 +68,7 @@ std::string KivHttpRequest::MaskSecrets(std::string_view text) {
 void KivHttpRequest::Do(const std::string& path, const KivNetData& request, KivNetBackFunc callback) {
   const std::string url = MakeUrl(path, request);
   Hux::Log("send_url:" + ShownUrl(path, request));
-  const auto done = [callback](const HttpReply& reply) { CheckBack(reply, callback); };
+  const auto done = [callback = std::move(callback)](const HttpReply& reply) { CheckBack(reply, callback); };
   if (*SendType == SENDTYPE::DoPost) {
     Http::Post(nullptr, url, {{"contentType", "text/html;charset=uft-8"}, {"cache-control", "no-cache"}},
                done);

@@ -38,7 +38,7 @@ void KivVornNet::Login(LoginFunc callback) {
   KivUserLogic::Instance()->UpUdtToSvr(fields);
   KivTDLog::Event("login", "count:1");
   Hux::Log("account_login:" + KivHttpRequest::MaskSecrets(TextForm(fields)));
-  KivNetData("account/login").Put(fields).Send([callback](const HttpReply& reply) {
+  KivNetData("account/login").Put(fields).Send([callback = std::move(callback)](const HttpReply& reply) {
     const NetHandler<LogInData> login = ReadLoginReply(reply);
     if (login.code == NetCode::kOk) {
       LoginDt(login.data);
