@@ -58,6 +58,20 @@ TEST_F(PlayTest, ShortVisitsFinishTheFirstRoom) {
   EXPECT_EQ(AskJson("stats")["exceptions"], engine::Json(0));
 }
 
+// Back after two hours the game starts over from its title a few frames later, under the player's touches:
+// it logs in again and plays on.
+TEST_F(PlayTest, PlayGoesOnAfterTheGameStartsOver) {
+  Ask("play 120");
+  Ask("away 7200");
+  std::map<std::string, int> tally = Tally(Ask("play 60"));
+  EXPECT_GE(tally["merges"] + tally["delivered"] + tally["produced"], 5);
+  Ask("away 7200");
+  tally = Tally(Ask("play 60"));
+  EXPECT_GE(tally["merges"] + tally["delivered"] + tally["produced"], 5);
+  EXPECT_FALSE(IsVisible("btn_login"));
+  EXPECT_EQ(AskJson("stats")["exceptions"], engine::Json(0));
+}
+
 TEST_F(PlayTest, PlayGoesOnAfterRandomTouches) {
   Play("until btn_login \n tap btn_login \n until btn_toBoard \n wait 3 \n tap btn_toBoard \n wait 4");
   Play("monkey 800");

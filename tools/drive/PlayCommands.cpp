@@ -149,6 +149,15 @@ class Player {
     Log::Info(fmt::format("play: {} changed nothing; left alone for {} s", action, seconds));
   }
 
+  // Whether the board that was touched has gone meanwhile: back from a long absence the game starts over
+  // from its title a few frames later. What was chosen on that board no longer holds; the next step goes on
+  // from what shows (the title's login).
+  static bool SceneChanged(const KivUIMergeMap* board) {
+    if (KivUIMergeMap::Instance() == board) return false;
+    Log::Info("play: the board has gone; going on from what shows");
+    return true;
+  }
+
   // ---- One decision.
 
   void Step() {
@@ -561,8 +570,10 @@ class Player {
     const std::optional<Vec2> toPoint = Cell(*best->to);
     if (!fromPoint || !toPoint) return false;  // the board is covered or going
     Log::Info(fmt::format("play: drag {} ({}{})", action, id, seal ? " onto its seal" : ""));
+    const KivUIMergeMap* view = KivUIMergeMap::Instance();
     driver_.Drag(*fromPoint, *toPoint);
     Rest(kSettleSeconds);
+    if (SceneChanged(view)) return true;
     const KivTileData* result = board.Get(to);
     if (result != nullptr && result->id != id && board.TileCount() <= before) {
       ++tally_.merges;
@@ -613,12 +624,14 @@ class Player {
     const int id = best->id;
     const KivCell where{best->col, best->row};
     auto* board_screen = KivUIMergeMap::Instance();
+    if (board_screen == nullptr) return false;
     if (board_screen->SelectedTile() != best->tile.Get()) {
       const std::optional<Vec2> point = FindTarget(cell);
       if (!point) return false;
       Log::Info(fmt::format("play: select {} ({})", cell, id));
       driver_.Tap(*point);
       Rest(0.2f);
+      if (SceneChanged(board_screen)) return true;
     }
     // The first tap may have collected the tile, or something has come over the board.
     const std::optional<Vec2> point = FindTarget(cell);
@@ -626,6 +639,7 @@ class Player {
     Log::Info(fmt::format("play: tap {} ({}, {})", cell, id, bestScore == 300 ? "collect" : "produce"));
     driver_.Tap(*point);
     Rest(kSettleSeconds);
+    if (SceneChanged(board_screen)) return true;
     const KivTileData* now = board.Get(where);
     if (now == nullptr || now->id != id) {
       ++tally_.collected;
