@@ -55,14 +55,14 @@ KivADResult KivADManager::GetAdState(int id) {
 }
 
 KivADResult KivADManager::WatchAd(int id, KivADCallback cb) {
-  const KivADResult verdict = GetAdState(id);
+  KivADResult verdict = GetAdState(id);
   if (verdict.code != KivADState::can) {
     if (cb) cb(verdict);
     return verdict;
   }
   auto outcome = std::make_shared<KivADResult>(verdict);
   KivSdkIns::Runf("Ad", verdict.adData->eventType,
-                  Bind([this, outcome, cb](int code, const std::string& msg) {
+                  Bind([this, outcome, cb = std::move(cb)](int code, const std::string& msg) {
                     // One view grants once: after a success, later answers of the same request change
                     // nothing.
                     if (outcome->watchSuccess) return;
@@ -98,6 +98,7 @@ std::vector<int> KivADManager::GetSave() const {
 
 void KivADManager::Save(const std::vector<int>& list) const {
   std::vector<std::string> fields;
+  fields.reserve(list.size());
   for (int value : list) fields.push_back(std::to_string(value));
   Store::SetString(kSaveKey, Join(fields, ","));
 }

@@ -93,7 +93,7 @@ bool KivSdkIns::IsPay() {
 
 void KivSdkIns::Pay(const std::string& payname, KivSdkPayDelegate func) {
   if (!IsPay()) return Log::Warning("SdkIns:pay:sdk not pay");
-  Sdk()->Pay(payname, OrNothing(func));
+  Sdk()->Pay(payname, OrNothing(std::move(func)));
 }
 
 const KivSDKPrice* KivSdkIns::Price(const std::string& itemName) {
@@ -122,7 +122,7 @@ bool KivSdkIns::Runf(const std::string& funcName, const std::string& param, KivS
     Log::Info("SdkIns.Runf.method is no exit:" + funcName);
     return false;
   }
-  (Sdk()->*operations.at(funcName))(param, OrNothing(func));
+  (Sdk()->*operations.at(funcName))(param, OrNothing(std::move(func)));
   return true;
 }
 

@@ -68,8 +68,8 @@ void KivUIManger::ShowDialog(KivDialogParam request) {
 
 void KivUIManger::AddDialog(KivDialogParam request) {
   if (!request || request->dialogName.empty()) return;
-  dialogOpenList.push_back(request);
-  if (dialogOpenList.size() == 1) ShowDialogNow(request);
+  dialogOpenList.push_back(std::move(request));
+  if (dialogOpenList.size() == 1) ShowDialogNow(dialogOpenList.back());
 }
 
 void KivUIManger::ShowPopDialog(KivDialogParam request) {
@@ -82,8 +82,10 @@ void KivUIManger::ShowWarringDialog(KivDialogParam request) {
 
 void KivUIManger::ShowDialogNow(KivDialogParam request) {
   if (!request || request->dialogName.empty()) return;
-  KivResource::LoadDialog("dialog/" + request->dialogName,
-                          Bind([this, request](const KivLoadedAsset& asset) { Placed(request, asset.node); }),
+  const std::string path = "dialog/" + request->dialogName;
+  KivResource::LoadDialog(path, Bind([this, request = std::move(request)](const KivLoadedAsset& asset) {
+                            Placed(request, asset.node);
+                          }),
                           layerDialog);
 }
 
