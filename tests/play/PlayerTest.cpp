@@ -59,11 +59,13 @@ TEST_F(PlayTest, ShortVisitsFinishTheFirstRoom) {
 }
 
 // Back after two hours the game starts over from its title a few frames later, under the player's touches:
-// it logs in again and plays on.
+// it logs in again and plays on. With this seed the player has just tapped a producer it had selected.
 TEST_F(PlayTest, PlayGoesOnAfterTheGameStartsOver) {
-  Ask("play 120");
+  options.seed = 6;
+  Ask("play 156");
   Ask("away 7200");
   std::map<std::string, int> tally = Tally(Ask("play 60"));
+  EXPECT_TRUE(Logged("play: the board has gone"));
   EXPECT_GE(tally["merges"] + tally["delivered"] + tally["produced"], 5);
   Ask("away 7200");
   tally = Tally(Ask("play 60"));
