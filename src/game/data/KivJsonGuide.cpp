@@ -12,7 +12,11 @@ void FromJson(const Json& json, KivGuideHighLight& row) {
 }
 
 void FromJson(const Json& json, KivGuideMsgData& row) {
-  json.Read("txt", row.txt).Read("offset", row.offset).Read("bg", row.bg).Read("p", row.p);
+  json.Read("txt", row.txt)
+      .Read("offset", row.offset)
+      .Read("bg", row.bg)
+      .Read("p", row.p)
+      .Read("place", row.place);
 }
 
 void FromJson(const Json& json, GuideDataItem& row) {

@@ -21,6 +21,7 @@ struct KivGuideMsgData {
   std::vector<int> offset;
   int bg = 0;
   int p = 0;
+  std::string place;  // "top" raises the box to the top of the screen; otherwise it stands by the speaker
 };
 void FromJson(const Json& json, KivGuideMsgData& row);
 

@@ -30,7 +30,14 @@ void KivUIGuide::OnShowed() {
   const KivGuideMsgData& msg = param->data.msgData;
   if (text_po) {
     text_po->SetText(KivGameTools::I18ns(msg.txt));
-    if (Node* box = text_po->GetNode()->Parent()) box->SetLocalPosition(msg.p != 0 ? kBoxBeside : kBoxHome);
+    if (Node* box = text_po->GetNode()->Parent()) {
+      Vec3 place = msg.p != 0 ? kBoxBeside : kBoxHome;
+      // The frame stands at the bottom of the screen and the box's pivot is its bottom edge.
+      const float height = GetNode()->Size().y;
+      if (msg.place == "top" && height > kBoxTopMargin + kBoxHeight)
+        place.y = height - kBoxTopMargin - kBoxHeight;
+      box->SetLocalPosition(place);
+    }
   }
   if (background) {
     background->SetActive(msg.bg != kNoBackground);

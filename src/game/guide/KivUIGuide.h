@@ -16,6 +16,9 @@ class KivUIGuide : public KivDialog {
   static constexpr Vec3 kBoxBeside{-1300, 78,
                                    0};  // the speech box when a speaker other than the narrator talks
   static constexpr Vec3 kBoxHome{-120, 78, 0};
+  // Pixels from the top of the screen to the top of a raised box: room for the head and the top bar.
+  static constexpr float kBoxTopMargin = 330;
+  static constexpr float kBoxHeight = 250;
   static constexpr Color colorMask{0, 0, 0, 0.5f};
   static constexpr Color colorBlank{0, 0, 0, 0};
 

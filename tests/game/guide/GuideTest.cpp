@@ -113,7 +113,7 @@ class GuideTest : public EngineTest {
       {"highLight": [{"path": "root/canvas/a", "clickNext": 1, "arrow": [10, -20, 1], "finger": [1, 1]}]},
       {"msgData": {"txt": "hi", "p": 3}, "highLight": [{"path": "root/canvas/b", "clickNext": 0, "arrow": [1, 2]}]},
       {"highLight": [{"path": "root/canvas/missing", "clickNext": 1}]},
-      {"listenEvent": "V|v|0", "msgData": {"txt": "bye"}}]},
+      {"listenEvent": "V|v|0", "msgData": {"txt": "bye", "place": "top"}}]},
     {"id": "g5", "data": []}]})";
 
   std::vector<std::string> finished;
@@ -233,6 +233,9 @@ TEST_F(GuideTest, TheSpotlightLetsOnlyItsTargetThroughAndItsSpeechClosesIt) {
   EXPECT_TRUE(Logged("路径没找到:root/canvas/missing"));
   ASSERT_NE(Speech(), nullptr);
   EXPECT_EQ(Speech()->Find<Label>("frame/box/text")->Text(), "bye");
+  // Raised to the top, the narrator's box keeps its side.
+  const float top = Speech()->Size().y - KivUIGuide::kBoxTopMargin - KivUIGuide::kBoxHeight;
+  EXPECT_EQ(Speech()->Find("frame/box")->LocalPosition(), Vec3(KivUIGuide::kBoxHome.x, top, 0));
   // A forced exit removes the speech without a word.
   heard.clear();
   Mgr().ForcedExitGuide();
