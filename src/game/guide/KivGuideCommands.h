@@ -30,7 +30,8 @@ class KivGuideCommands {
   static const Table& Registered();
 
   // Runs one command text against a table: an empty text or one without "|" does nothing; an unknown class
-  // key or operation, and an operation given the wrong number of arguments, is logged and skipped.
+  // key or operation, and an operation that needs an argument and has none, is logged and skipped. An
+  // argument given to an operation that takes none is logged and not read.
   static void Run(const Table& table, const std::string& text);
 };
 

@@ -174,13 +174,11 @@ void KivUIGuideMgr::EmptyCellHint(const std::string& id) {
 void KivUIGuideMgr::TapHint(KivTileData* tile, bool blocker) {
   Node* view = ViewOf(tile);
   if (view == nullptr) return HideFinger();
-  if (guide) {
-    if (blocker) {
-      guide->Init(view);
-      LockTileDrag();
-    } else {
-      guide->OptionalInit();
-    }
+  if (blocker) {
+    if (guide) guide->Init(view);
+    LockTileDrag();
+  } else if (guide) {
+    guide->OptionalInit();
   }
   if (finger) finger->SetWorldPosition(view->WorldPosition());
   Trigger(finger.Get(), "click");
