@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Label.h"
+#include "game/board/KivMergeMapData.h"
 #include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/gameevent/KivEvents.h"
@@ -114,7 +115,9 @@ class GuideTest : public EngineTest {
       {"msgData": {"txt": "hi", "p": 3}, "highLight": [{"path": "root/canvas/b", "clickNext": 0, "arrow": [1, 2]}]},
       {"highLight": [{"path": "root/canvas/missing", "clickNext": 1}]},
       {"listenEvent": "V|v|0", "msgData": {"txt": "bye", "place": "top"}}]},
-    {"id": "g5", "data": []}]})";
+    {"id": "g5", "data": []},
+    {"id": "g12009", "once": 4, "data": [{"listenEvent": "Q|q|0"}]},
+    {"id": "g12010", "once": 5, "data": [{"listenEvent": "Q|q|0"}]}]})";
 
   std::vector<std::string> finished;
   std::vector<std::string> heard;
@@ -166,6 +169,24 @@ TEST_F(GuideTest, AGuideRunsThroughItsListenKeysToItsEndAndItsChainIsRefused) {
   KivUIGuideMgr::Run("g5");
   EXPECT_TRUE(Logged("工作表名与id不一致：g5"));
   EXPECT_TRUE(Mgr().isFinishGuide);
+}
+
+// The bag guide, once done, gives way to the full-bag guide only while the bag is full.
+TEST_F(GuideTest, ADoneBagGuideRunsTheFullBagGuideOnlyWithAFullBag) {
+  KivUserData::Instance()->Save(KivUserData::Guide, "00001");
+  KivMergeMapData* model = KivMergeMapData::Instance();
+  const int capacity = model->maxBagCount;
+  model->maxBagCount = static_cast<int>(model->bagList.size()) + 1;
+  KivUIGuideMgr::Run("g12009");
+  EXPECT_TRUE(Logged("只能运行一次的引导：g12009"));
+  EXPECT_EQ(KivUIGuideMgr::RunningId(), "");
+  EXPECT_EQ(Flags(), "00001");
+
+  model->maxBagCount = static_cast<int>(model->bagList.size());
+  KivUIGuideMgr::Run("g12009");
+  EXPECT_EQ(KivUIGuideMgr::RunningId(), "g12010");
+  EXPECT_EQ(Flags(), "000011");
+  model->maxBagCount = capacity;
 }
 
 TEST_F(GuideTest, MalformedCommandsAreLoggedAndTheStepsGoOn) {
