@@ -19,7 +19,7 @@ std::string OwnName(int tileId) {
 
 std::string KivGameTools::GetTileName(int tileId, bool showlevel) {
   const KivJsonMergeTileMeta* element = KivJsonMergeTile::GetDataFromId(tileId);
-  const std::string name = OwnName(tileId);
+  std::string name = OwnName(tileId);
   if (element == nullptr) return name;
   const std::string level = showlevel ? I18ns("tile_lev", {std::to_string(element->mergeLv + 1)}) : "";
   const KivJsonMergeListMeta* chain = KivJsonMergeList::GetDic().Find(element->mergeList);

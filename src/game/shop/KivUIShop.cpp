@@ -154,7 +154,7 @@ void KivUIShop::SetBuyHeart(Vec3 from, std::function<void()> complete) {
   }
   KivFly()
       .SetInit(KivTopBarIconType::Heart, GetPos(0), from, kHeartIcons)
-      .SetFunc(Bind([this, complete](bool last) {
+      .SetFunc(Bind([this, complete = std::move(complete)](bool last) {
         if (!last) return;
         Refrsh(0);
         if (complete) complete();

@@ -200,7 +200,7 @@ void KivUISwitchRoom::InitRoomData() {
       if (Node* locked = entry->Find("unlock")) locked->SetActive(true);
       ShowBk(true);
     }
-    if (static_cast<std::size_t>(i + 1) < fields.size()) {
+    if (static_cast<std::size_t>(i) + 1 < fields.size()) {
       auto* picture = entry->Find<Image>("img");
       KivResource::LoadResurce(KivGameTools::IntParse(fields[i + 1]),
                                entry->Bind([picture](const KivLoadedAsset& asset) {
