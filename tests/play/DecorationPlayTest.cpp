@@ -4,12 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kSignIn = R"(
-  until btn_login
-  tap btn_login
-  until btn_toBoard
-  wait 3)";
-
 // Buys the fireplace, the first task of the fireside, and keeps its second style.
 constexpr std::string_view kBuyFireplace = R"(
   tap taskAreaPar/3/icon
@@ -35,11 +29,11 @@ class DecorationPlayTest : public PlayTest {
 };
 
 TEST_F(DecorationPlayTest, StylesSurviveARestart) {
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play(kBuyFireplace);
   EXPECT_TRUE(IsVisible("g27/fireplace_cottage"));
   Restart(60);
-  Play(kSignIn);
+  Play(kSignInAtHome);
   EXPECT_EQ(Ask("record fish"), "30");
   EXPECT_TRUE(IsVisible("g27/fireplace_cottage"));
   EXPECT_FALSE(IsVisible("g27/fireplace_worn"));
@@ -57,7 +51,7 @@ TEST_F(DecorationPlayTest, StylesSurviveARestart) {
 // and records it once.
 TEST_F(DecorationPlayTest, AFreeTaskSaysSoAndIsBoughtOnce) {
   Play("store fishP 3 \n store workdataP A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6");
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
   EXPECT_NE(Ask("nodes").find("\"text\":\"Free\""), std::string::npos);
   EXPECT_FALSE(IsVisible("point/btn_icon/bubble"));  // under the buy bubble
@@ -70,7 +64,7 @@ TEST_F(DecorationPlayTest, AFreeTaskSaysSoAndIsBoughtOnce) {
 // the story read, the camera flies to the reception and that task's marker shows there.
 TEST_F(DecorationPlayTest, TheNextAreasFirstMarkerShowsAfterTheAreasLastTask) {
   Play("store fishP 3 \n store workdataP A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6");
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
   Play(
       "tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n until dialog_awd(Clone) 6 \n wait 1 \n tap "
@@ -91,7 +85,7 @@ TEST_F(DecorationPlayTest, ATaskWithoutAGroupStillCompletes) {
   WriteAsset(
       "map/room_1.json",
       R"({"datas":[],"apos":[{"pos":[-1.7,1.0,-4.5],"point":{"cp":[-5.32,4.1,2.3],"cr":[20.0,152.0,0.0],"ra":3,"minrx":15.0,"maxrx":25.0,"minry":140.0,"maxry":164.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[2.4,1.0,-4.2],"point":{"cp":[-3.61,4.87,0.17],"cr":[25.0,126.0,0.0],"ra":3,"minrx":20.0,"maxrx":30.0,"minry":114.0,"maxry":138.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[2.8,1.0,3.5],"point":{"cp":[-4.2,4.15,5.51],"cr":[21.0,106.0,0.0],"ra":3,"minrx":16.0,"maxrx":26.0,"minry":94.0,"maxry":118.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[2.3,1.0,-0.5],"point":{"cp":[-4.84,4.1,2.39],"cr":[20.0,112.0,0.0],"ra":3,"minrx":15.0,"maxrx":25.0,"minry":100.0,"maxry":124.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[-1.7,1.0,2.6],"point":{"cp":[-8.41,4.45,5.31],"cr":[28.0,112.0,0.0],"ra":3,"minrx":23.0,"maxrx":33.0,"minry":100.0,"maxry":124.0,"cs":false,"mins":35.0,"maxs":35.0}},{"pos":[],"point":{"cp":[-14.96,10.31,10.48],"cr":[27.0,125.0,0.0],"ra":3,"minrx":22.0,"maxrx":32.0,"minry":115.0,"maxry":135.0,"cs":false,"mins":35.0,"maxs":35.0}}],"prefab":[],"path":[{"p0":[-11.59,8.39,7.62,-8.21,6.27,4.76],"p1":[-10.99,8.65,6.87,-7.02,6.8,3.26],"p2":[-11.2,8.4,8.74,-7.43,6.29,7.0],"p3":[-11.42,8.39,7.65,-7.88,6.27,4.81],"p4":[-12.67,8.51,8.67,-10.38,6.51,6.86]}]})");
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
   Play("tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n wait 2");
   EXPECT_FALSE(IsVisible("btn_yes"));
@@ -103,7 +97,7 @@ TEST_F(DecorationPlayTest, ATaskWithoutAGroupStillCompletes) {
 // Inside an area the home's own buttons are hidden: leaving for the board from the style panel would leave
 // the purchase half done and the top bar empty.
 TEST_F(DecorationPlayTest, TheHomeButtonsWaitOutsideTheArea) {
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
   EXPECT_FALSE(IsVisible("btn_toBoard"));
   Play("tap buy_btn_get \n until btn_yes 4");

@@ -4,12 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kSignIn = R"(
-  until btn_login
-  tap btn_login
-  until btn_toBoard
-  wait 3)";
-
 constexpr std::string_view kToBoard = R"(
   tap btn_toBoard
   wait 4)";
@@ -33,7 +27,7 @@ class GuidesPlayTest : public PlayTest {
     Play("store gp_openId P \n store plot 1 \n store board_save_timeP 1767268800 \n store guideP " +
          AllDoneBut(once));
     Play(save);
-    Play(kSignIn);
+    Play(kSignInAtHome);
   }
   std::string Running() { return AskJson("stats")["guide"].Or(std::string()); }
   void ExpectRunning(std::string_view id) { ASSERT_EQ(Running(), id); }

@@ -5,12 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kSignIn = R"(
-  until btn_login
-  tap btn_login
-  until btn_toBoard
-  wait 3)";
-
 constexpr std::string_view kOpenSettings = R"(
   tap btn_Set
   until btn_music 3
@@ -29,7 +23,7 @@ class SettingsPlayTest : public PlayTest {
   // Signs in, after the store commands given, and opens the settings.
   void Open(std::string_view prepare = "") {
     if (!prepare.empty()) Play(prepare);
-    Play(kSignIn);
+    Play(kSignInAtHome);
     Play(kOpenSettings);
   }
 
@@ -63,7 +57,7 @@ TEST_F(SettingsPlayTest, NameLookCountryLanguageAndSoundSurviveARestart) {
   EXPECT_TRUE(Shows("設定"));
 
   Restart(60);
-  Play(kSignIn);
+  Play(kSignInAtHome);
   EXPECT_EQ(Ask("stored lang"), "jp");
   EXPECT_EQ(Ask("stored music"), "0");
   EXPECT_EQ(Ask("stored sfx"), "0");

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kSignIn = R"(
-  until btn_login
-  tap btn_login
-  until btn_toBoard
-  wait 3)";
 // From the gold button, before the welcome pack is bought: the cards and the first diamond pack.
 constexpr std::string_view kOpenShop = R"(
   tap gold/add
@@ -68,7 +63,7 @@ class ShopOutcomeTest : public ShopPlayTest, public ::testing::WithParamInterfac
 
 TEST_P(ShopOutcomeTest, DeliversACurrencyPackOnceOrChargesNothing) {
   const Outcome& outcome = GetParam();
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play(kOpenShop);
   std::string steps = outcome.steps;
   if (const auto at = steps.find("{line}"); at != std::string::npos) steps.replace(at, 6, kStoreLine);
@@ -77,7 +72,7 @@ TEST_P(ShopOutcomeTest, DeliversACurrencyPackOnceOrChargesNothing) {
   EXPECT_EQ(Payments(), outcome.payments);
   if (!outcome.restart) return;
   Restart(60);
-  Play(kSignIn);
+  Play(kSignInAtHome);
   EXPECT_EQ(Ask("record diamond"), outcome.diamonds) << "after a restart";
   EXPECT_FALSE(IsVisible("dialog_budan(Clone)/content/btn_close"));
   EXPECT_EQ(Payments(), outcome.payments);
@@ -92,17 +87,17 @@ INSTANTIATE_TEST_SUITE_P(StoreAnswers, ShopOutcomeTest, ::testing::ValuesIn(kOut
 // Killed before the store answered: the next start lists the purchase as stuck, and closing that window
 // delivers it through the reward dialog, once.
 TEST_F(ShopPlayTest, APurchaseCutOffByAKillIsDeliveredOnceAtTheNextStart) {
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play(kOpenShop);
   Play("native hold \n tap diamond_12/btn_get \n wait 1");
   EXPECT_EQ(Ask("record diamond"), "500");
   Restart(60);
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play("until dialog_budan(Clone)/content/btn_close 5 \n tap dialog_budan(Clone)/content/btn_close");
   Play("until dialog_awd(Clone)/bgclose 5 \n wait 1 \n tap dialog_awd(Clone)/bgclose \n wait 4");
   EXPECT_EQ(Ask("record diamond"), "600");
   Restart(60);
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play("wait 3");
   EXPECT_FALSE(IsVisible("dialog_budan(Clone)/content/btn_close"));
   EXPECT_EQ(Ask("record diamond"), "600");
@@ -111,17 +106,17 @@ TEST_F(ShopPlayTest, APurchaseCutOffByAKillIsDeliveredOnceAtTheNextStart) {
 // Killed while the welcome pack's reward dialog was open: the next start offers it again, and it is granted
 // once; the pack stays bought.
 TEST_F(ShopPlayTest, AWelcomePackWhoseRewardDialogWasKilledIsGrantedOnce) {
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play(kOpenShop);
   Play("tap newbie/gb/btn_get \n until dialog_awd(Clone)/bgclose 5");
   EXPECT_EQ(Ask("record queue"), "");
   Restart(60);
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play("until dialog_awd(Clone)/bgclose 5 \n wait 1 \n tap dialog_awd(Clone)/bgclose \n wait 5");
   const std::string queue = Ask("record queue");
   EXPECT_NE(queue, "");
   Restart(60);
-  Play(kSignIn);
+  Play(kSignInAtHome);
   EXPECT_FALSE(IsVisible("dialog_awd(Clone)/bgclose"));
   EXPECT_EQ(Ask("record queue"), queue);
   EXPECT_EQ(Ask("record workdata").rfind("A|z14|1|", 0), 0u) << "the welcome pack is marked bought";
@@ -131,7 +126,7 @@ TEST_F(ShopPlayTest, AWelcomePackWhoseRewardDialogWasKilledIsGrantedOnce) {
 // The mini shop's rows start the day again at the first start on a later date.
 TEST_F(ShopPlayTest, TheMiniShopRowsStartAgainOnALaterDay) {
   Play("store buyheart_P 1000:7:2:2");
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play("tap btn_minshop/icon \n until 0/btn_buy 5 \n wait 1");
   EXPECT_TRUE(IsVisible("1/btn_ad"));
   EXPECT_TRUE(IsVisible("2/btn_ad"));
@@ -141,7 +136,7 @@ TEST_F(ShopPlayTest, TheMiniShopRowsStartAgainOnALaterDay) {
 // Short of gold for a bag cell: the mini shop opens over the bag, hiding it, and the bag comes back after.
 TEST_F(ShopPlayTest, TheBagShortOfGoldOpensTheMiniShopOverIt) {
   Play("store goldP 0");
-  Play(kSignIn);
+  Play(kSignInAtHome);
   Play(
       "tap btn_toBoard \n wait 4 \n tap btn_bag \n until addTile/btn_buy 5 \n wait 1 \n tap addTile/btn_buy");
   Play("until dialog_shop_3(Clone)/content/btn_close 5 \n wait 1");

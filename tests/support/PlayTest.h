@@ -18,6 +18,13 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 
+// The script lines that take a saved player from the title to the home view, settled.
+inline constexpr std::string_view kSignInAtHome = R"(
+  until btn_login
+  tap btn_login
+  until btn_toBoard
+  wait 3)";
+
 class PlayTest : public ::testing::Test, public engine::Object {
  protected:
   PlayTest();
