@@ -27,7 +27,8 @@ class TableBuilder {
   void Add(const std::string& file, const std::string& key, const json& texts) {
     const std::string& firstFile = fileOfKey_.emplace(key, file).first->second;
     for (const auto& [code, column] : kLanguages) {
-      if (!texts.contains(code) || !texts[code].is_string() || texts[code] == "") {
+      if (!texts.contains(code) || !texts[code].is_string() ||
+          texts[code].get_ref<const std::string&>().empty()) {
         faults_.push_back(fmt::format("{}: \"{}\" has no \"{}\" text", file, key, code));
       } else if (*table_[column].emplace(key, texts[code]).first != texts[code]) {
         faults_.push_back(fmt::format("{}: \"{}\" is also defined in {}, with another \"{}\" text", file, key,

@@ -13,9 +13,7 @@ void BuildSounds(const std::vector<assets::Source>& sources, const std::filesyst
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Builds the assets that are derived from small sources.");
   std::string output;
   std::vector<std::string> paths;
@@ -28,12 +26,19 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   CLI11_PARSE(app, argc, argv);
 
+  std::vector<assets::Source> sources;
+  sources.reserve(paths.size());
+  for (const std::string& path : paths) sources.push_back(assets::Source::Read(path));
+  if (*texts) assets::WriteFile(output, assets::BuildLanguageTable(sources));
+  if (*sounds) BuildSounds(sources, output);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    std::vector<assets::Source> sources;
-    for (const std::string& path : paths) sources.push_back(assets::Source::Read(path));
-    if (*texts) assets::WriteFile(output, assets::BuildLanguageTable(sources));
-    if (*sounds) BuildSounds(sources, output);
-    return 0;
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

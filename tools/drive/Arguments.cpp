@@ -17,7 +17,7 @@ Arguments::Arguments(std::string_view line) : rest_(engine::Trim(line)) {}
 
 std::string Arguments::Word() {
   if (AtEnd()) throw UsageError("an argument is missing");
-  const std::string word(rest_.substr(0, rest_.find_first_of(" \t")));
+  std::string word(rest_.substr(0, rest_.find_first_of(" \t")));
   rest_ = engine::Trim(rest_.substr(word.size()));
   return word;
 }

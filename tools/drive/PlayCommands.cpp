@@ -93,7 +93,7 @@ class Player {
       if (Time::FrameCount() == before) Rest(1.0f / Driver::kFramesPerSecond);
       if (Time::FrameCount() == before) break;  // the game has stopped running frames
     }
-    const std::string summary = fmt::format(
+    std::string summary = fmt::format(
         "merges {} seals {} produced {} collected {} delivered {} queued {} tasks {} level {} dialogs {} "
         "guide {} waits {} heartwaits {} firsttask {}",
         tally_.merges, tally_.seals, tally_.produced, tally_.collected, tally_.delivered, tally_.queued,

@@ -69,10 +69,7 @@ void Shoot(const View& view, const Path& file) {
   WritePng(file, Renderer().Capture().EncodePng());
 }
 
-}  // namespace
-}  // namespace room
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Exports and photographs the rooms of Driftwood Inn.");
   app.require_subcommand(1);
   std::string output;
@@ -86,16 +83,23 @@ int main(int argc, char** argv) {
   shot->add_option("--area", view.area, "The area to look at, in place of the overview");
   CLI11_PARSE(app, argc, argv);
 
+  engine::Runtime runtime;
+  engine::Log::SetPrintedFrom(engine::LogType::Warning);
+  const engine::Object listener;
+  bool faulty = false;
+  engine::Log::Subscribe(&listener,
+                         [&](const engine::LogLine& line) { faulty |= line.type >= engine::LogType::Error; });
+  if (*build) Build(output);
+  if (*shot) Shoot(view, output);
+  return faulty ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace room
+
+int main(int argc, char** argv) {
   try {
-    engine::Runtime runtime;
-    engine::Log::SetPrintedFrom(engine::LogType::Warning);
-    const engine::Object listener;
-    bool faulty = false;
-    engine::Log::Subscribe(
-        &listener, [&](const engine::LogLine& line) { faulty |= line.type >= engine::LogType::Error; });
-    if (*build) room::Build(output);
-    if (*shot) room::Shoot(view, output);
-    return faulty ? 1 : 0;
+    return room::Run(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "driftwood-room: {}\n", error.what());
     return 1;

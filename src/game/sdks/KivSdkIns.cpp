@@ -58,7 +58,7 @@ void KivSdkIns::LoadJs(const std::function<void()>& func) {
 }
 
 void KivSdkIns::Auth(KivSdkAnswer func) {
-  Sdk() ? Sdk()->Auth(OrNothing(func)) : OrNothing(func)(0, "no sdk");
+  Sdk() ? Sdk()->Auth(OrNothing(std::move(func))) : OrNothing(std::move(func))(0, "no sdk");
 }
 
 std::string KivSdkIns::GetPf() {
@@ -84,7 +84,7 @@ void KivSdkIns::LogOut(const std::function<void()>& func) {
 }
 
 void KivSdkIns::Binding(KivSdkAnswer func) {
-  Sdk() ? Sdk()->Binding(OrNothing(func)) : OrNothing(func)(kCannotBind, "not binding");
+  Sdk() ? Sdk()->Binding(OrNothing(std::move(func))) : OrNothing(std::move(func))(kCannotBind, "not binding");
 }
 
 bool KivSdkIns::IsPay() {

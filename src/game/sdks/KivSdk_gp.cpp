@@ -66,7 +66,7 @@ void KivSdk_gp::LocalLogin() {
 
 void KivSdk_gp::LoginToSdk(KivSdkAnswer func) {
   if (!Platform::IsAndroid()) return func(kNoStoreLogin, "not android");
-  CallToJava("login", "login", Bind([this, func](const std::string& answer) {
+  CallToJava("login", "login", Bind([this, func = std::move(func)](const std::string& answer) {
                if (CodeOf(answer) != 0) {
                  Hux::Log("login_fail: " + FieldOf(answer, 0));
                  return func(CodeOf(answer), FieldOf(answer, 1));

@@ -78,14 +78,14 @@ void KivDialogOpenEvent::OpenWarringDialog() const {
 // ---- Opening.
 
 // Without a UI manager nothing will show, so the parent stays as it is.
-void KivDialog::Show(KivDialogParam request) {
+void KivDialog::Show(const KivDialogParam& request) {
   KivUIManger* manager = KivUIManger::Instance();
   if (manager == nullptr) return;
   manager->ShowDialog(request);
   FreezeParent(request);
 }
 
-void KivDialog::ShowPop(KivDialogParam request) {
+void KivDialog::ShowPop(const KivDialogParam& request) {
   KivUIManger* manager = KivUIManger::Instance();
   if (manager == nullptr) return;
   manager->ShowPopDialog(request);

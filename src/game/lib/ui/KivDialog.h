@@ -102,8 +102,8 @@ class KivDialog : public Component {
   bool IsClosed() const { return closed_; }
 
   // Hand the request to the UI manager: queued, at once, at once without hiding the parent.
-  static void Show(KivDialogParam request);
-  static void ShowPop(KivDialogParam request);
+  static void Show(const KivDialogParam& request);
+  static void ShowPop(const KivDialogParam& request);
   static void ShowWarring(KivDialogParam request);
 
   // Called by the UI manager once the copy is in its layer.
