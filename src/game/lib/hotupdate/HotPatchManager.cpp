@@ -117,12 +117,13 @@ Routine DownloadAssetBundle::Download(std::function<void()> callback) {
   co_await Until([&] { return request.IsDone(); });
   m_StartDownload = false;
   const HttpReply& reply = request.Reply();
-  // An error page is no file: it is a failed download like a lost connection, and is fetched again.
+  // An error page is no file: it is a failed download like a lost connection, and is fetched again. A
+  // failed download ends without its callback.
   if (!reply.Ok()) {
     Hux::Error(fmt::format("Download Error{} {}", reply.error, m_Url));
-  } else {
-    m_Saved = FileTool::CreateFile(m_SaveFilePath, reply.body);
+    co_return;
   }
+  m_Saved = FileTool::CreateFile(m_SaveFilePath, reply.body);
   if (callback) callback();
 }
 
