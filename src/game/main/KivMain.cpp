@@ -38,7 +38,6 @@ REGISTER_COMPONENT(KivMain);
 namespace {
 
 constexpr float kOpenedDelay = 1.5f;  // seconds from a switch to telling the tutorial
-constexpr int kGoldToFishSlot = 11;
 constexpr const char* kFirstGuide = "g12000";
 constexpr const char* kBootScene = "root";
 constexpr const char* kSaveWarning = "store.saveFailed";
@@ -246,14 +245,14 @@ void KivMain::OrderList() {
 
 void KivMain::ConversionGold() {
   KivWorkData* work = KivWorkData::Instance();
-  if (!work->GetD(kGoldToFishSlot).empty()) return;
+  if (!work->GetD(KivWorkData::WD_CONVERSION).empty()) return;
   KivUserLogic* logic = KivUserLogic::Instance();
   const int gold = KivGameTools::IntParse(logic->GetD("gold"));
   logic->AddFish(gold, "gold_to_fish");
   logic->Sub("gold", gold);
   const std::string shown = KivGameTools::Kmb(gold, true);
   KivDialogOpenNotice{"gtofish," + shown + "," + shown}.OpenDialog();
-  work->SetD(kGoldToFishSlot, "1");
+  work->SetD(KivWorkData::WD_CONVERSION, "1");
 }
 
 void KivMain::OnFocus(bool focused) {
