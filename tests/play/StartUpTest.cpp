@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
+#include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/main/KivMain.h"
 #include "game/root/KivLoadProgress.h"
@@ -188,3 +189,21 @@ TEST_F(StartUpTest, TheBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
 }
 
 }  // namespace
+
+// The one-time conversion gives all the gold as fish, says so, and keeps its done flag in the work data.
+TEST_F(StartUpTest, GoldTurnsIntoFishOnlyOnce) {
+  SignIn();
+  KivUserLogic* logic = KivUserLogic::Instance();
+  logic->SetD("gold", 12500);
+  const int fish = engine::ParseInt(logic->GetD("fish")).value_or(0);
+  auto* main = KivFramework::KivMain::Instance();
+  main->ConversionGold();
+  Play("wait 1");
+  EXPECT_EQ(logic->GetD("gold"), "0");
+  EXPECT_EQ(logic->GetD("fish"), std::to_string(fish + 12500));
+  EXPECT_TRUE(IsVisible("gtofish"));
+  EXPECT_EQ(KivFramework::KivWorkData::Instance()->GetD(KivFramework::KivWorkData::WD_CONVERSION), "1");
+  logic->SetD("gold", 40);
+  main->ConversionGold();
+  EXPECT_EQ(logic->GetD("gold"), "40");
+}
