@@ -86,13 +86,30 @@ TEST_F(RoomToolsTest, GrassIsScatteredInsideTheBoxUnderTheNode) {
     EXPECT_LE(std::abs(tuft->LocalScale().x - base), 0.5f + 1e-4);
   }
 
+  // The draws of a copy come in the order x, z, scale offsets, rotation offsets, template.
+  Random::Seed(7);
+  const float x = Random::Range(8.f, 12.f);
+  const float z = Random::Range(-3.f, 3.f);
+  const Vec3 scale{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
+  Random::Seed(7);
+  grass->count = 1;
+  grass->grassTemplate.pop_back();
+  grass->CreateGrassInBox();
+  const Node* drawn = field->Children().back();
+  EXPECT_NEAR(drawn->WorldPosition().x, x, 1e-4);
+  EXPECT_NEAR(drawn->WorldPosition().z, z, 1e-4);
+  EXPECT_NEAR(drawn->LocalScale().x, 2 + scale.x, 1e-4);
+  EXPECT_NEAR(drawn->LocalScale().z, 2 + scale.z, 1e-4);
+  grass->grassTemplate.push_back(field->Find("reed"));
+  grass->count = 25;
+
   // Nothing to copy, or nothing asked for: nothing made, and the empty line is still written.
   grass->grassTemplate.clear();
   grass->CreateGrassInBox();
   grass->count = 0;
   grass->grassTemplate.push_back(field->Find("reed"));
   grass->CreateGrassInBox();
-  EXPECT_EQ(field->Children().size(), 27u);
+  EXPECT_EQ(field->Children().size(), 28u);
   EXPECT_EQ(grass->CreateGrass({}, {}, {}) != nullptr, true);
 }
 

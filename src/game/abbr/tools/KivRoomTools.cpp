@@ -43,7 +43,10 @@ void KivGrtassRandom::CreateGrassInBox() {
     for (int i = 0; i < count; ++i) {
       const Vec3 position{KivMathUtility::RandF(bounds.min.x, bounds.max.x), bounds.min.y,
                           KivMathUtility::RandF(bounds.min.z, bounds.max.z)};
-      CreateGrass(position, Rand(grassScale), Rand(grassRotation));
+      // The draws go in this order: the arguments of one call would be evaluated in any order.
+      const Vec3 scaleOffsets = Rand(grassScale);
+      const Vec3 rotationOffsets = Rand(grassRotation);
+      CreateGrass(position, scaleOffsets, rotationOffsets);
     }
   }
   Log::Info("");
