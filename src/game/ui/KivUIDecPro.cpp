@@ -46,6 +46,9 @@ void KivUIDecPro::InitData() {
           if (state != 0 && bk != nullptr) bk->color = kGrey;
           KivUITools::StateChange(states, state);
         }
+        // A longer stage shown before would otherwise leave its last cells, its gift among them, behind.
+        for (int cell = cells; Node* node = lay_box->Find(std::to_string(cell)); ++cell)
+          node->SetActive(false);
       });
   GetAwd();
 }

@@ -153,6 +153,14 @@ TEST_F(DecorationDialogsTest, TheStageBarOpensTheGiftOfTheStageJustBegunAndNotTh
   progress->InitData();
   Frames(2);
   EXPECT_EQ(shown.size(), before);
+  EXPECT_TRUE(progress->lay_box->Find("5")->IsActiveSelf());  // the first stage has six cells
+
+  // Back in the shorter second stage, the first stage's gift cell does not stay behind.
+  Progress("1_7", "3:27:1:1:2:2:1:3:1:4:1:5:1_2:6:1", 0);
+  progress->InitData();
+  EXPECT_FALSE(progress->lay_box->Find("5")->IsActiveSelf());
+  EXPECT_EQ(Shown(progress->lay_box->Find("1/state")), "0");
+  EXPECT_EQ(Shown(progress->lay_box->Find("4/state")), "3");
 }
 
 TEST_F(DecorationDialogsTest, TheRoomSwitchOffersRoomOneAndShowsTheTerraceAsComingSoon) {
