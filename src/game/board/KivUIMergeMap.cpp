@@ -347,8 +347,7 @@ void KivUIMergeMap::ToMap(KivButtonEvent /*event*/) {
 }
 
 void KivUIMergeMap::ToShop(KivButtonEvent /*event*/) {
-  KivDialogOpenDecorateTask{KivUserLogic::Instance()->GetLevel(), KivDecorateData::Instance()->CurTask()}
-      .OpenDialog();
+  KivDialogOpenDecorateTask().OpenDialog();
 }
 
 void KivUIMergeMap::CheckCanDeco(int fish) {

@@ -9,7 +9,6 @@
 #include "game/common/Hux.h"
 #include "game/common/KivEvent.h"
 #include "game/common/KivLanguageManagers.h"
-#include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivFly.h"
@@ -221,10 +220,7 @@ void KivUIDecorate::CompleteBuy() {
   const int task = rwId;
   KivDecorateData::Instance()->EnoughFish(task, Bind([this](bool shortOfFish) {
                                             if (shortOfFish) {
-                                              KivDialogOpenDecorateTask(
-                                                  KivUserLogic::Instance()->GetLevel(),
-                                                  KivDecorateData::Instance()->CurTask())
-                                                  .OpenDialog();
+                                              KivDialogOpenDecorateTask().OpenDialog();
                                               return;
                                             }
                                             BuySuccess();

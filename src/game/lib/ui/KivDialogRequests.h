@@ -73,10 +73,7 @@ struct KivDialogOpenCommonConfirm final : KivDialogRequest<KivDialogOpenCommonCo
 struct KivDialogOpenDecorateTask final : KivDialogRequest<KivDialogOpenDecorateTask> {
   // Reads the level and the open tasks now, and reports the request to the analytics.
   KivDialogOpenDecorateTask();
-  KivDialogOpenDecorateTask(int lvl, std::string rwid) : lvl(lvl), rwid(std::move(rwid)) {
-    dialogName = "dialog_decorate";
-  }
-  int lvl;           // the player's level
+  int lvl = 1;       // the player's level
   std::string rwid;  // the open task ids
 };
 
