@@ -214,7 +214,7 @@ int KivDecorateData::SuccessorTask() {
 void KivDecorateData::CompleteTask(int taskId, int cost, int style) {
   Logic().SetTask(taskId, style);
   ReadOpenList();
-  if (cost > 0) KivUserLogic::Instance()->Sub("fish", cost);  // a free task (kFreeTask) charges nothing
+  if (cost >= 0) KivUserLogic::Instance()->Sub("fish", cost);  // a free task (kFreeTask) charges nothing
 }
 
 void KivDecorateData::OnlyTask(int taskId) {

@@ -232,7 +232,7 @@ void KivUIDecorate::BuySuccess() {
   buying_ = true;
   const int task = rwId;
   const HomeAwd* row = KivDecorateData::Instance()->GetHomeAwd(task);
-  const int cost = row != nullptr ? row->expense : 0;
+  const int cost = row != nullptr ? row->expense : KivDecorateData::kFreeTask;
   ShowMap(true);
   ActieBtnBack(false);
   const Vec3 to = buy_icon ? buy_icon->WorldPosition() : GetNode()->WorldPosition();
