@@ -107,4 +107,21 @@ TEST_F(DecorationPlayTest, TheHomeButtonsWaitOutsideTheArea) {
   Play("tap btn_toBoard \n until topbar/lev 5");
 }
 
+// Each way to the task dialog reports the opening: the buy button short of fish at home, and the board's
+// decoration button. Reports go out one a second, so each is waited for.
+TEST_F(DecorationPlayTest, EveryOpeningOfTheTaskDialogIsReported) {
+  const auto reported = [this](std::string_view key) {
+    for (int second = 0; second < 30 && !Logged(key); ++second) Play("wait 1");
+    return Logged(key);
+  };
+  Play("store fishP 3");
+  Play(kSignInAtHome);
+  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
+  Play("tap buy_btn_get \n until dialog_decorate(Clone) 3");
+  EXPECT_TRUE(reported("Event: open_mission_for_qipan:"));
+  Play("tap btn_close \n wait 1 \n tap btn_back \n until btn_toBoard 5 \n tap btn_toBoard \n wait 4");
+  Play("tap btn_to_shop \n until dialog_decorate(Clone) 3");
+  EXPECT_TRUE(reported("Event: open_mission_for_room:"));
+}
+
 }  // namespace
