@@ -8,11 +8,11 @@
 #include "game/data/KivJsonMergeTile.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserLogic.h"
-#include "game/gameevent/KivEvents.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/main/KivMain.h"
+#include "game/shop/KivShopLogic.h"
 
 namespace KivFramework {
 
@@ -123,8 +123,7 @@ void KivUIDecorateTask::Show() {
 
 Routine KivUIDecorateTask::Delay() {
   co_await Seconds(kOpenNextDelay);
-  // The shop rules' step that the tutorial waits for.
-  KivEventCheckListenEvent{"KivShopLogic", "OpenNext", "0"};
+  KivShopLogic::OpenNext();
 }
 
 void KivUIDecorateTask::Gift() {
