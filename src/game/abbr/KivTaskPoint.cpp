@@ -1,6 +1,7 @@
 #include "game/abbr/KivTaskPoint.h"
 
 #include "game/abbr/KivRoomCamera.h"
+#include "game/lib/utility/KivToolsUtility.h"
 
 namespace KivFramework {
 
@@ -23,10 +24,11 @@ void KivTaskPoint::Goto() {
   if (auto* room = camera->GetComponent<KivRoomCamera>()) room->currentData(data);
 }
 
-// Outside the authoring scene a stop has no flight to try, and a tap does nothing.
-void KivTaskPoint::OnPointerDown(const PointerEvent& /*event*/) {
+// Outside the authoring scene a stop has no flight to try, and a tap does nothing; nor does a press that
+// begins over the interface.
+void KivTaskPoint::OnPointerDown(const PointerEvent& event) {
   KivRoomCamera* camera = KivRoomCamera::Instance();
-  if (!iseditor || camera == nullptr) return;
+  if (!iseditor || camera == nullptr || KivToolsUtility::IsPointerOverUIObject(event.position)) return;
   std::vector<Vec3> way{camera->data.cameraPosition};
   // The same points as the exported layout gives the game's flight: every child of the stop's path.
   if (path) {
