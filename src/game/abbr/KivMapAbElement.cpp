@@ -235,4 +235,33 @@ void KivMapAbElement::DownAnim() {
   LocalMoveTo(ob, rest, kDropSeconds);
 }
 
+void KivMapAbElement::LoadTexture(Node* tf, std::shared_ptr<std::vector<MaterialPtr>> material,
+                                  const std::string& fullName, const std::string& fileName, int idx) {
+  if (tf == nullptr || material == nullptr) return;
+  if (idx < 0 || idx >= std::ssize(*material)) {
+    Hux::Error(fmt::format("{} has no place {} among {} materials", fileName, idx, material->size()));
+    return;
+  }
+  KivResource::LoadResurce(
+      fullName, fileName, KivResourceType::Material,
+      [node = Ref<Node>(tf), material, idx, alive = alive_](const KivLoadedAsset& asset) {
+        if (!*alive || !node || !asset.material) return;
+        (*material)[static_cast<std::size_t>(idx)] = asset.material;
+        ModelPtr model;
+        bool castShadows = true;
+        if (auto* renderer = node->GetComponent<MeshRenderer>()) {
+          model = renderer->model;
+          castShadows = renderer->castShadows;
+          renderer->Destroy();
+        }
+        Later(0, alive, [node, material, model, castShadows] {
+          if (!node) return;
+          auto* renderer = node->AddComponent<MeshRenderer>();
+          renderer->model = model;
+          renderer->castShadows = castShadows;
+          renderer->materials = *material;
+        });
+      });
+}
+
 }  // namespace KivFramework

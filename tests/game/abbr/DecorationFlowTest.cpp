@@ -348,5 +348,29 @@ TEST_F(DecorationFlowTest, AGroupShowsItsStyleAndReusesItsCopies) {
   EXPECT_EQ(sofa->list.size(), sofa->GetFirstCount() ? 0u : 1u);
 }
 
+// A material loaded for a group's object takes its place in the list, and the object is drawn anew with the
+// whole list and its own model; a place outside the list is named and loads nothing.
+TEST_F(DecorationFlowTest, AGroupsObjectIsRedrawnWithALoadedMaterial) {
+  Start();
+  KivMapAbElement* fireplace = rooms->FindGroup(27);
+  Node* object =
+      Make(R"({"name": "object", "MeshRenderer": {"model": {"box": [1, 1, 1]}, "castShadows": false}})");
+  const ModelPtr model = object->GetComponent<MeshRenderer>()->model;
+  const auto kept = std::make_shared<Material>();
+  auto materials = std::make_shared<std::vector<MaterialPtr>>(std::vector<MaterialPtr>{kept, nullptr});
+  fireplace->LoadTexture(object, materials, "materials/grey", "grey", 5);
+  EXPECT_TRUE(Logged("grey has no place 5 among 2 materials"));
+  fireplace->LoadTexture(object, materials, "materials/grey", "grey", 1);
+  Frames(3);
+  const auto* renderer = object->GetComponent<MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->model, model);
+  EXPECT_FALSE(renderer->castShadows);
+  ASSERT_EQ(renderer->materials.size(), 2u);
+  EXPECT_EQ(renderer->materials[0], kept);
+  ASSERT_NE(renderer->materials[1], nullptr);
+  EXPECT_EQ(renderer->materials[1], (*materials)[1]);
+}
+
 }  // namespace
 }  // namespace KivFramework
