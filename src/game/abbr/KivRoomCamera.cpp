@@ -1,5 +1,6 @@
 #include "game/abbr/KivRoomCamera.h"
 
+#include "game/abbr/KivTaskPoint.h"
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/utility/KivToolsUtility.h"
@@ -66,6 +67,10 @@ void KivRoomCamera::MoveTo(const KivCameraData& pose, const std::vector<Vec3>& p
   if (path.empty()) return;
   Fly(pose, path);
   if (!isEditor) KivDecorateData::Instance()->EndMove(1, moveingtime);
+}
+
+void KivRoomCamera::MoveTo(const KivTaskPoint& stop, const std::vector<Vec3>& path) {
+  MoveTo(stop.data, path);
 }
 
 void KivRoomCamera::Fly(const KivCameraData& pose, const std::vector<Vec3>& path) {

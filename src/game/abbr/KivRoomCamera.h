@@ -10,6 +10,8 @@
 
 namespace KivFramework {
 
+class KivTaskPoint;
+
 class KivRoomCamera : public KivTouchControl {
  public:
   static constexpr float kLookSeconds = 0.8f;
@@ -50,6 +52,7 @@ class KivRoomCamera : public KivTouchControl {
   void currentData(const KivCameraData& pose);
   // Flies through `path` to the pose; a path without points starts nothing.
   void MoveTo(const KivCameraData& pose, const std::vector<Vec3>& path);
+  void MoveTo(const KivTaskPoint& stop, const std::vector<Vec3>& path);
   // Flies back along the last path; nothing while frozen or before any flight.
   void DoGoBack();
   void LookAt(bool buy, Vec3 target, std::function<void()> done, int area);

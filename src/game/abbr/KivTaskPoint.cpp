@@ -35,7 +35,7 @@ void KivTaskPoint::OnPointerDown(const PointerEvent& event) {
     for (const Node* point : path->Children()) way.push_back(point->WorldPosition());
   }
   way.push_back(data.cameraPosition);
-  camera->MoveTo(data, way);
+  camera->MoveTo(*this, way);
 }
 
 }  // namespace KivFramework
