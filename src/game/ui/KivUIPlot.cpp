@@ -19,7 +19,7 @@ REGISTER_COMPONENT(KivUIPlot2);
 
 namespace {
 
-// A story id the table lacks reads as a story without lines, which ends at the first tap.
+// A story id the table lacks reads as a story without lines, which ends as soon as it shows.
 const KivJsonPlotMeta* FindStory(const std::string& id) {
   try {
     return KivJsonPlot::GetDataFromId(id);
@@ -81,7 +81,8 @@ void KivUIPlot::OnShowed() {
   param = Param<KivDialogOpenPlot>();
   plotName = param != nullptr ? param->plotId : std::string();
   meta = FindStory(plotName);
-  if (LineCount(meta) > 0) AddLine();
+  if (LineCount(meta) == 0) return runEnd();
+  AddLine();
 }
 
 void KivUIPlot::AddLine() {
@@ -131,6 +132,7 @@ void KivUIPlot2::OnShowed() {
   meta = FindStory(plotName);
   if (LineCount(meta) > 0) ShowLine();
   KivTDLog::PushEvent("plot", plotName);
+  if (LineCount(meta) == 0) runEnd();
 }
 
 void KivUIPlot2::ShowLine() {

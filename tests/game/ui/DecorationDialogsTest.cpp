@@ -241,6 +241,14 @@ TEST_F(DecorationDialogsTest, TheTwoSpeakerStoryChangesPortraitsOnlyWhenTheSpeak
   EXPECT_GE(chat->layout_chat->Child(0)->Size().y, KivUIPlotItem::kMinHeight);
   chat->ClickBackground();
   EXPECT_THAT(listened, testing::Contains("KivUIPlot|runEnd|s1"));
+
+  // A story the table lacks closes as it shows, and a step that waits for its end goes on.
+  KivDialogOpenPlot2("missing").OpenPopDialog();
+  KivDialogOpenPlot("missing").OpenPopDialog();
+  Frames(2);
+  EXPECT_THAT(listened, testing::IsSupersetOf({"KivUIPlot2|runEnd|missing", "KivUIPlot|runEnd|missing"}));
+  for (const Ref<KivDialog>& shown : KivUIManger::Instance()->dialogList)
+    EXPECT_TRUE(!shown || shown->IsClosed());
 }
 
 TEST_F(DecorationDialogsTest, SideButtonsFollowTheirStateAndTheHintPulsesUntilHidden) {
