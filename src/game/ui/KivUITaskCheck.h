@@ -1,5 +1,7 @@
-// The order check dialog, "dialog_check_task". KivUITaskCheck lists what an order needs and gives, and has no
-// behaviour yet; KivUITaskCheckUnlv, on the same template, tells from which level a locked order opens.
+// The order check dialog, "dialog_check_task". KivUITaskCheck keeps the fields of an order's needs and gifts
+// and fills none of them: its hooks and its complete button do nothing. KivUITaskCheckUnlv, on the same
+// template, tells from which level a locked order opens. KivTaskManager::OpenTaskCheck opens them, and
+// nothing calls that.
 #pragma once
 
 #include <map>
