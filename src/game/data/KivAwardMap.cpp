@@ -6,6 +6,15 @@
 
 namespace KivFramework {
 
+void AddAward(KivAwardMap& awards, const std::string& key, int count) {
+  const auto found = std::ranges::find(awards, key, &KivAwardMap::value_type::first);
+  if (found != awards.end()) {
+    found->second += count;
+  } else {
+    awards.emplace_back(key, count);
+  }
+}
+
 KivAwardMap ParsePipePairs(std::string_view text) {
   KivAwardMap pairs;
   if (text.empty()) return pairs;

@@ -265,9 +265,7 @@ void KivShopLogic::Purchase(const std::string& product, bool /*sendNow*/, std::f
                                           why = std::move(why), screen = std::move(screen)](bool success) {
     if (success) {
       if (marks) marks();
-      std::map<std::string, int> list;
-      for (const auto& [key, count] : rewards) list[key] += count;
-      if (!list.empty()) KivDialogOpenAwd(list, why).OpenPopDialog();
+      if (!rewards.empty()) KivDialogOpenAwd(rewards, why).OpenPopDialog();
     }
     if (screen) screen(success);
   });

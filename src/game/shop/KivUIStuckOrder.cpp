@@ -12,15 +12,6 @@ REGISTER_COMPONENT(KivUIStuckOrder);
 
 namespace {
 
-void AddTo(KivAwardMap& sum, const std::string& key, int count) {
-  const auto found = std::ranges::find(sum, key, &KivAwardMap::value_type::first);
-  if (found != sum.end()) {
-    found->second += count;
-  } else {
-    sum.emplace_back(key, count);
-  }
-}
-
 std::string Trimmed(std::string list) {
   if (!list.empty() && list.back() == ',') list.pop_back();
   return list;
@@ -34,12 +25,12 @@ KivAwardMap KivUIStuckOrder::Sum(const std::string& list) {
   for (std::size_t i = 1; i < fields.size(); ++i) {
     const KivSDKPrice* entry = KivSdkIns::Price(fields[i]);
     if (entry != nullptr && !entry->awd.empty()) {
-      for (const auto& [key, count] : entry->awd) AddTo(sum, key, count);
+      for (const auto& [key, count] : entry->awd) AddAward(sum, key, count);
       continue;
     }
     const std::vector<std::string> record = Split(KivLocalDB::JRead(kPayRecord + fields[i]), ":");
     for (std::size_t k = 0; k + 1 < record.size(); k += 2)
-      AddTo(sum, record[k], KivGameTools::IntParse(record[k + 1]));
+      AddAward(sum, record[k], KivGameTools::IntParse(record[k + 1]));
   }
   return sum;
 }
@@ -64,7 +55,7 @@ void KivUIStuckOrder::Show() {
 }
 
 void KivUIStuckOrder::InitItem(const KivAwardMap& items) {
-  for (const auto& [key, count] : items) AddTo(awdlist, key, count);
+  for (const auto& [key, count] : items) AddAward(awdlist, key, count);
 }
 
 void KivUIStuckOrder::OnClosed() {
@@ -83,9 +74,9 @@ void KivUIStuckOrder::GetAwd() {
                     }
                     for (std::size_t i = 1; i < products.size(); ++i)
                       KivShopLogic::Instance()->MarkDelivered(products[i]);
-                    std::map<std::string, int> list;
+                    KivAwardMap list;
                     for (const auto& [key, count] : sum) {
-                      if (key != "0") list[key] += count;
+                      if (key != "0") AddAward(list, key, count);
                     }
                     KivDialogOpenAwd(list, "order").OpenPopDialog();
                   });

@@ -47,7 +47,7 @@ RewardLook LookOf(const std::string& key) {
 
 // ---- The waiting lists.
 
-int KivAwdPending::Add(const std::map<std::string, int>& awd, const std::string& why) {
+int KivAwdPending::Add(const KivAwardMap& awd, const std::string& why) {
   const std::string text = KivLocalDB::JRead(kKey);
   Json record = Json::TryParse(text).value_or(Json::Object());
   if (!record.IsObject()) record = Json::Object();
@@ -88,7 +88,7 @@ std::vector<KivAwdPending::Entry> KivAwdPending::List() {
     entry.why = item["why"].Or(std::string());
     if (item["awd"].IsObject()) {
       for (const auto& [key, count] : item["awd"].Members()) {
-        if (count.IsInteger()) entry.awd[key] = static_cast<int>(count.As<std::int64_t>());
+        if (count.IsInteger()) AddAward(entry.awd, key, static_cast<int>(count.As<std::int64_t>()));
       }
     }
     if (entry.id > 0) entries.push_back(std::move(entry));
@@ -138,7 +138,7 @@ void KivUIAwd::OnShowed() {
     return;
   }
   // What is granted is the whole list, whether or not each cell has appeared when the player closes.
-  for (const auto& [key, count] : param->residlist) awdlist[LookOf(key).grantKey] += count;
+  for (const auto& [key, count] : param->residlist) AddAward(awdlist, LookOf(key).grantKey, count);
   int index = 0;
   for (const auto& [key, count] : param->residlist) Start(Cell(key, index++, count));
 }
@@ -203,7 +203,7 @@ void KivUIAwd::Landed() {
 void KivUIAwd::GrantOnce() {
   if (granted_ || param == nullptr) return;
   granted_ = true;
-  KivUserLogic::Instance()->Award(KivAwardMap(awdlist.begin(), awdlist.end()), param->why);
+  KivUserLogic::Instance()->Award(awdlist, param->why);
   if (param->pendingId != 0) KivAwdPending::Remove(param->pendingId);
   if (param->why == kShopReason) {
     if (KivUINewShop* shop = KivUINewShop::Instance()) shop->Refrsh();

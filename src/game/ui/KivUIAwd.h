@@ -7,7 +7,6 @@
 // killed or restarted in between offers it again when the main scene next starts.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,11 +27,11 @@ class KivAwdPending {
   struct Entry {
     int id = 0;
     std::string why;
-    std::map<std::string, int> awd;
+    KivAwardMap awd;
   };
 
   // Stores a list and gives its id (1 and up).
-  static int Add(const std::map<std::string, int>& awd, const std::string& why);
+  static int Add(const KivAwardMap& awd, const std::string& why);
   static void Remove(int id);
   // In the order they were opened. A record that cannot be read counts as empty, after an error line.
   static std::vector<Entry> List();
@@ -53,7 +52,7 @@ class KivUIAwd : public KivDialog {
   const KivDialogOpenAwd* param = nullptr;
   std::vector<Ref<Node>> gblist;               // the cells, in order
   std::vector<std::string> metaList;           // each cell's fly key
-  std::map<std::string, int> awdlist;          // grant key to count; two rewards of one grant key add up
+  KivAwardMap awdlist;                         // grant key to count; two rewards of one grant key add up
   const KivJsonMergeTileMeta* meta = nullptr;  // the last element looked up
 
   // Opens again every list that was opened and not granted: at the start of the main scene.

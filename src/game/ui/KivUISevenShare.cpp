@@ -95,13 +95,11 @@ Routine KivUISevenShare::FillCards() {
 
 void KivUISevenShare::SetAwd(int index, bool shared) {
   if (meta == nullptr || index >= static_cast<int>(meta->data.size())) return;
-  std::map<std::string, int> rewards;
   const KivGameTools::Awards awards = KivGameTools::CompareAwd(meta->data[index].awd);
-  for (const auto& [key, count] : awards) rewards[key] += count;
   Node* card = layoutAwd->Find("awd" + std::to_string(index));
   if (card == nullptr) return;
   if (index == sharedDays && todayAwds.empty()) {
-    todayAwds = rewards;
+    todayAwds = awards;
     nodeLight->SetWorldPosition(card->WorldPosition());
     nodeLight->SetActive(true);
   }

@@ -3,11 +3,11 @@
 // signs today's card once and opens the reward dialog with the day's reward.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/data/KivAwardMap.h"
 #include "game/data/KivJsonAward.h"
 #include "game/lib/ui/KivDialog.h"
 
@@ -37,7 +37,7 @@ class KivUISevenShare : public KivDialog {
   bool isTodayShare = false;
   int sharedDays = 0;
   const KivJsonAwdMeta* meta = nullptr;
-  std::map<std::string, int> todayAwds;
+  KivAwardMap todayAwds;
   float r = 1;            // the number of the share picture
   bool spinning = false;  // the loading mark turns from the first opening of the share panel on
 

@@ -237,7 +237,8 @@ TEST_F(ShopLogicTest, AGarbledRepairAnswerGrantsNothingAndAGoodOneGrantsOnceWith
   repair("0,done");
   ASSERT_NE(Find<KivUIAwd>(), nullptr);
   EXPECT_EQ(Find<KivUIAwd>()->Param<KivDialogOpenAwd>()->why, "order");
-  EXPECT_EQ(Find<KivUIAwd>()->Param<KivDialogOpenAwd>()->residlist.at("diamond"), 100);
+  EXPECT_THAT(Find<KivUIAwd>()->Param<KivDialogOpenAwd>()->residlist,
+              testing::Contains(testing::Pair("diamond", 100)));
   EXPECT_FALSE(Shop()->NewBie());
 }
 
@@ -257,7 +258,8 @@ TEST_F(ShopLogicTest, ASurprisePurchaseAnsweredAfterItsDialogClosedIsStillMarked
   EXPECT_THAT(KivWorkData::Instance()->GetD(KivWorkData::WD_SURPRISED), testing::EndsWith(":1"));
   ASSERT_NE(Find<KivUIAwd>(), nullptr);
   EXPECT_EQ(Find<KivUIAwd>()->Param<KivDialogOpenAwd>()->why, "surprise");
-  EXPECT_EQ(Find<KivUIAwd>()->Param<KivDialogOpenAwd>()->residlist.at("unheart"), 30);
+  EXPECT_THAT(Find<KivUIAwd>()->Param<KivDialogOpenAwd>()->residlist,
+              testing::Contains(testing::Pair("unheart", 30)));
 }
 
 TEST_F(ShopLogicTest, APiggyPurchaseAnsweredAfterTheMiniShopClosedStillGrantsAndAdvancesTheRow) {

@@ -49,8 +49,8 @@ class RewardDialogTest : public EngineTest {
     }
     return nullptr;
   }
-  KivUIAwd* Open(std::map<std::string, int> rewards, const std::string& why) {
-    KivDialogOpenAwd(std::move(rewards), why).OpenPopDialog();
+  KivUIAwd* Open(const KivAwardMap& rewards, const std::string& why) {
+    KivDialogOpenAwd(rewards, why).OpenPopDialog();
     Frames(2);
     return Shown();
   }
@@ -74,8 +74,8 @@ TEST_F(RewardDialogTest, CellsAppearInTurnAndTheCloseAreaGrantsOnceAfterTheLastL
   KivUIAwd* dialog = Shown();
   ASSERT_NE(dialog, nullptr);
   Wait(0.2f);
-  // The map orders the keys: diamond first.
-  EXPECT_THAT(Labels(dialog), testing::ElementsAre("x5", "x100"));
+  // In the order given.
+  EXPECT_THAT(Labels(dialog), testing::ElementsAre("x100", "x5"));
 
   Ref<KivDialog> shown = dialog;
   dialog->bgclose->GetComponent<KivButton>()->callFunc(KivButtonEvent::Click);
@@ -98,9 +98,8 @@ TEST_F(RewardDialogTest, RewardsOfOneGrantKeyAddUpAndElementsGoToTheirCounterOrT
   Wait(0.3f);
   EXPECT_THAT(Labels(dialog), testing::ElementsAre("x3", "x2", "x4", "x30min"));
   EXPECT_THAT(dialog->metaList, testing::ElementsAre("exp", "exp", "normal", "unheart"));
-  EXPECT_THAT(dialog->awdlist,
-              testing::UnorderedElementsAre(testing::Pair("exp", 5), testing::Pair("1101", 4),
-                                            testing::Pair("unheart", 30)));
+  EXPECT_THAT(dialog->awdlist, testing::ElementsAre(testing::Pair("exp", 5), testing::Pair("1101", 4),
+                                                    testing::Pair("unheart", 30)));
   dialog->Close();
   Wait(2);
   EXPECT_EQ(Value("exp"), exp + 5);

@@ -8,12 +8,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/data/KivAwardMap.h"
 #include "game/data/KivJsonGuide.h"
 #include "game/lib/ui/KivDialog.h"
 
@@ -25,13 +25,14 @@ using KivDialogCallback = std::function<void()>;
 // earned or paid for, so from the opening until they are granted they wait in the player's local store, and a
 // game that ends in between offers them again when it next starts (KivUIAwd).
 struct KivDialogOpenAwd final : KivDialogRequest<KivDialogOpenAwd> {
-  KivDialogOpenAwd(std::map<std::string, int> residlist, std::string why)
-      : residlist(std::move(residlist)), why(std::move(why)) {
+  // A key given twice shows as one cell with both counts.
+  KivDialogOpenAwd(const KivAwardMap& rewards, std::string why) : why(std::move(why)) {
     dialogName = "dialog_awd";
+    for (const auto& [key, count] : rewards) AddAward(residlist, key, count);
   }
-  std::map<std::string, int> residlist;
-  std::string why;    // the reason, for the analytics
-  int pendingId = 0;  // its entry in the local store; 0 until it is opened
+  KivAwardMap residlist;  // in the order given
+  std::string why;        // the reason, for the analytics
+  int pendingId = 0;      // its entry in the local store; 0 until it is opened
 
  protected:
   void OnRequested() override;  // stores the entry
