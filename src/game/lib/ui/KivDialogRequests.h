@@ -120,7 +120,7 @@ struct KivDialogOpenNewShop final : KivDialogRequest<KivDialogOpenNewShop> {
 };
 
 struct KivDialogOpenNotice final : KivDialogRequest<KivDialogOpenNotice> {
-  explicit KivDialogOpenNotice(std::string msg) : msg(std::move(msg)) { dialogName = "dialog_notice"; }
+  explicit KivDialogOpenNotice(std::string msg = {}) : msg(std::move(msg)) { dialogName = "dialog_notice"; }
   std::string msg;
 };
 
