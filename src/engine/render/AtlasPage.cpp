@@ -7,6 +7,13 @@ namespace {
 
 constexpr int kShelfStep = 16;
 
+constexpr int kWhiteSide = 2;
+
+// The height of the shelf for pictures that high, their rims included.
+int ShelfHeight(int height) {
+  return (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+}
+
 // The picture inside a rim that repeats its outermost pixels, so that filtering never reaches a neighbour.
 Bitmap WithRim(const Bitmap& bitmap) {
   Bitmap result(bitmap.width + 2, bitmap.height + 2);
@@ -21,13 +28,13 @@ Bitmap WithRim(const Bitmap& bitmap) {
 
 }  // namespace
 
-AtlasPage::AtlasPage(int side) : texture_(side, side) {
+AtlasPage::AtlasPage(int width, int height) : texture_(width, height) {
   Clear();
 }
 
 void AtlasPage::Clear() {
   shelves_.clear();
-  white_ = *Add(Bitmap(2, 2, {255, 255, 255, 255}));
+  white_ = *Add(Bitmap(kWhiteSide, kWhiteSide, {255, 255, 255, 255}));
 }
 
 std::optional<Vec2> AtlasPage::Add(const Bitmap& bitmap) {
@@ -39,8 +46,13 @@ std::optional<Vec2> AtlasPage::Add(const Bitmap& bitmap) {
   return Vec2(x + 1, shelf->y + 1);
 }
 
+bool AtlasPage::Holds(int width, int height) const {
+  return width + 2 <= texture_.Width() &&
+         ShelfHeight(kWhiteSide + 2) + ShelfHeight(height + 2) <= texture_.Height();
+}
+
 AtlasPage::Shelf* AtlasPage::FindShelf(int width, int height) {
-  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  const int shelfHeight = ShelfHeight(height);
   for (Shelf& shelf : shelves_) {
     const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
     if (suits && shelf.used + width <= texture_.Width()) return &shelf;

@@ -1,4 +1,4 @@
-// One square texture that is filled with small pictures, shelf by shelf. It always holds a white patch.
+// One texture that is filled with small pictures, shelf by shelf. It always holds a white patch.
 #pragma once
 
 #include <optional>
@@ -11,10 +11,12 @@ namespace engine {
 
 class AtlasPage {
  public:
-  explicit AtlasPage(int side);
+  AtlasPage(int width, int height);
 
   // The texel at which the picture now starts; none when there is no room for it.
   std::optional<Vec2> Add(const Bitmap& bitmap);
+  // Whether a picture of that size fits on the page when it holds nothing else.
+  bool Holds(int width, int height) const;
   void Clear();
 
   const gl::Texture& Texture() const { return texture_; }

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr int kLargestPage = 4096;
+// The height of the first page. Most scenes fit their pictures in it, and a page of the largest side would
+// take 64 MB whatever it holds.
+constexpr int kFirstPageHeight = 1024;
 constexpr float kLargestGlyph = 600;
 // Pictures of more pixels than this get a texture of their own.
 constexpr size_t kLargestSharedArea = 640 * 640;
@@ -39,14 +42,21 @@ bool HasSolidEdge(const Bitmap& bitmap) {
 PictureCache::PictureCache() {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pageSide_);
   pageSide_ = std::min(pageSide_, kLargestPage);
-  pages_.push_back(std::make_unique<AtlasPage>(pageSide_));
+  pageHeight_ = std::min(pageSide_, kFirstPageHeight);
+  pages_.push_back(NewPage());
 }
 
 void PictureCache::BeginFrame(float windowScale, bool still) {
   frame_ = {frame_.number + 1, windowScale, still};
   std::erase_if(sprites_, [](const auto& entry) { return entry.second.sprite.expired(); });
   if (std::exchange(restarted_, false)) pagesNeeded_ = pages_.size();
-  if (pages_.size() > pagesNeeded_) RestartPages();
+  if (pages_.size() > 1 && pageHeight_ < pageSide_) {
+    // What one frame shows overflowed a page that could be taller: all goes onto one such page.
+    pageHeight_ = std::min(pageHeight_ * 2, pageSide_);
+    RestartPages();
+  } else if (pages_.size() > pagesNeeded_) {
+    RestartPages();
+  }
   if (std::exchange(ownTextureAdded_, false)) TrimOwnTextures();
 }
 
@@ -102,7 +112,8 @@ PictureCache::Variant PictureCache::MakeVariant(const Sprite& sprite, int longer
   if (grey) Desaturate(bitmap);
 
   Variant variant;
-  if (bitmap.pixels.size() > kLargestSharedArea || longerSide > pageSide_ / 2) {
+  if (bitmap.pixels.size() > kLargestSharedArea || longerSide > pageSide_ / 2 ||
+      !pages_.back()->Holds(bitmap.width, bitmap.height)) {
     variant.own = std::make_unique<gl::Texture>(bitmap);
     variant.picture = {.texture = variant.own.get(), .size = {bitmap.width, bitmap.height}};
     ownTextureAdded_ = true;
@@ -116,7 +127,7 @@ PictureCache::Variant PictureCache::MakeVariant(const Sprite& sprite, int longer
 
 Picture PictureCache::Pack(const Bitmap& bitmap) {
   std::optional<Vec2> origin = pages_.back()->Add(bitmap);
-  if (!origin) origin = pages_.emplace_back(std::make_unique<AtlasPage>(pageSide_))->Add(bitmap);
+  if (!origin) origin = pages_.emplace_back(NewPage())->Add(bitmap);
   if (!origin) return {};
   return {.texture = &pages_.back()->Texture(), .origin = *origin, .size = {bitmap.width, bitmap.height}};
 }
@@ -139,8 +150,16 @@ void PictureCache::RestartPages() {
   glyphs_.clear();
   glyphSizes_.clear();
   pages_.resize(1);
-  pages_.front()->Clear();
+  if (pages_.front()->Texture().Height() == pageHeight_) {
+    pages_.front()->Clear();
+  } else {
+    pages_.front() = NewPage();
+  }
   restarted_ = true;
+}
+
+std::unique_ptr<AtlasPage> PictureCache::NewPage() const {
+  return std::make_unique<AtlasPage>(pageSide_, pageHeight_);
 }
 
 void PictureCache::TrimOwnTextures() {

@@ -1,5 +1,6 @@
 // The sprites and glyphs that are on the graphics card. Each is rasterised when it is first drawn, at the
-// size it is drawn, into an atlas page that all share; a big picture gets a texture of its own.
+// size it is drawn, into an atlas page that all share; a big picture gets a texture of its own. The page
+// starts low and grows taller, up to a square, only when one frame's pictures do not fit on it.
 #pragma once
 
 #include <map>
@@ -74,12 +75,14 @@ class PictureCache {
   Variant MakeVariant(const Sprite& sprite, int longerSide, bool grey);
   Picture Pack(const Bitmap& bitmap);
   void RestartPages();
+  std::unique_ptr<AtlasPage> NewPage() const;
   void TrimOwnTextures();
   template <class Predicate>
   void DropVariants(Predicate shouldDrop);
 
   FrameInfo frame_;
-  int pageSide_ = 0;
+  int pageSide_ = 0;    // the width of a page, and the most height
+  int pageHeight_ = 0;  // of the pages made now
   std::vector<std::unique_ptr<AtlasPage>> pages_;
   size_t pagesNeeded_ = 1;  // what one frame's pictures take when packed afresh
   bool restarted_ = false;

@@ -163,6 +163,17 @@ TEST_F(RendererTest, PicturesStayRightWhenTheAtlasOverflows) {
   EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, APictureTallerThanTheAtlasPageIsDrawnAtOnce) {
+  Add(R"({"size": [8, 80], "Image": {}})")->sprite =
+      Sprite::Create(Texture::Create(Bitmap(120, 1200, {0, 0, 255, 255})));
+  Frames();
+  Renderer renderer(3000, 1500);
+  const Bitmap frame = renderer.Capture();
+
+  EXPECT_EQ(frame.At(1500, 750), kBlue);
+  EXPECT_EQ(frame.At(1500, 200), kBlue);
+}
+
 TEST_F(RendererTest, SavesAScreenshotOrSaysThatItCouldNot) {
   Add(R"({"Image": {"sprite": "flag"}})");
   Frames();
