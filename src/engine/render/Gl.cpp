@@ -133,16 +133,17 @@ Bitmap Target::Read() const {
   return bitmap;
 }
 
-Framebuffer::Framebuffer(int width, int height, bool withDepth)
+DepthBuffer::DepthBuffer(int width, int height) : id_(NewRenderbuffer()), width_(width), height_(height) {
+  glBindRenderbuffer(GL_RENDERBUFFER, id_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+}
+
+Framebuffer::Framebuffer(int width, int height, const DepthBuffer* depth)
     : color_(width, height), id_(NewFramebuffer()) {
   glBindFramebuffer(GL_FRAMEBUFFER, id_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
-  if (withDepth) {
-    depth_ = NewRenderbuffer();
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  }
+  // A larger depth buffer is allowed: drawing keeps to the smallest attachment.
+  if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth->Id());
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("The graphics driver cannot draw a picture of " + std::to_string(width) + "x" +
                              std::to_string(height));

@@ -111,17 +111,31 @@ struct Target {
   Bitmap Read() const;
 };
 
-// A texture to draw into, with a depth buffer if asked for.
+// A depth buffer, which framebuffers of its size or smaller can share when they are drawn in turn.
+class DepthBuffer {
+ public:
+  DepthBuffer(int width, int height);
+
+  GLuint Id() const { return id_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  Handle id_;
+  int width_;
+  int height_;
+};
+
+// A texture to draw into, with a depth buffer if given one: that must be at least as large, and outlive it.
 class Framebuffer {
  public:
-  Framebuffer(int width, int height, bool withDepth = false);
+  Framebuffer(int width, int height, const DepthBuffer* depth = nullptr);
 
   Target Whole() const { return {id_, 0, 0, color_.Width(), color_.Height()}; }
   const Texture& Color() const { return color_; }
 
  private:
   Texture color_;
-  Handle depth_;
   Handle id_;
 };
 

@@ -48,9 +48,13 @@ int MeshPicture::Draw(MeshScene scene, const gl::Target& target, bool blend, boo
 // False, and nothing happens, when the picture is already of that scene.
 bool MeshPicture::Restart(MeshScene scene, int width, int height) {
   if (!mean_ || mean_->Color().Width() != width || mean_->Color().Height() != height) {
-    mean_.emplace(width, height, true);
-    latest_.emplace(width, height, true);
-    draft_.emplace(width - width / 3, height - height / 3, true);
+    mean_.reset();
+    latest_.reset();
+    draft_.reset();
+    depth_.emplace(width, height);
+    mean_.emplace(width, height, &*depth_);
+    latest_.emplace(width, height, &*depth_);
+    draft_.emplace(width - width / 3, height - height / 3, &*depth_);
   } else if (scene == scene_) {
     return false;
   }

@@ -26,6 +26,7 @@ class MeshPicture {
   ScreenQuad copy_;
   bool inSoftware_;
   MeshScene scene_;
+  std::optional<gl::DepthBuffer> depth_;  // one for all three, since they are painted one at a time
   std::optional<gl::Framebuffer> mean_;
   std::optional<gl::Framebuffer> latest_;
   std::optional<gl::Framebuffer> draft_;
