@@ -1,4 +1,5 @@
 // The opening comic of a first run, and the level-up dialog, as a player meets them by touches.
+#include "engine/audio/AudioPlayer.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -12,7 +13,14 @@ using OpeningPlayTest = PlayTest;
 TEST_F(OpeningPlayTest, TheComicPlaysOnceAndItsSkipButtonLeadsHome) {
   Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
   Play(kSignIn);
-  Play("until p1 10 \n until btn_skip 10");
+  Play("until p1 10");
+  // Each panel comes with its sound, which the comic plays itself.
+  const engine::Node* comic = engine::Scenes::Find("/canvas/comic");
+  ASSERT_NE(comic, nullptr);
+  const auto* sound = comic->GetComponent<engine::AudioPlayer>();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->IsPlaying());
+  Play("until btn_skip 10");
   EXPECT_EQ(Ask("stored plot"), "1");
   EXPECT_EQ(AskJson("stats")["scene"].Or(std::string()), "plot1");
   Play("wait 4");

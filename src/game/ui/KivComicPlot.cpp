@@ -1,7 +1,6 @@
 #include "game/ui/KivComicPlot.h"
 
 #include "game/common/Hux.h"
-#include "game/gameevent/KivEvents.h"
 #include "game/lib/resouce/KivResource.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
@@ -13,6 +12,7 @@ REGISTER_COMPONENT(KivComicPlot);
 void KivComicPlot::Describe(Fields& fields) {
   fields.Required("amin", amin);
   fields.Required("btn_skip", btn_skip);
+  fields.Required("sound", sound);
   fields.Method("OnAnimEnd", [this] { OnAnimEnd(); });
   fields.Method("PlaySound", [this] { PlaySound(); });
 }
@@ -58,7 +58,7 @@ void KivComicPlot::OnAnimEnd() {
 }
 
 void KivComicPlot::PlaySound() {
-  KivEventSound{kPanelSound};
+  sound->Play();
 }
 
 }  // namespace KivFramework

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "game/Game.h"
 
@@ -14,16 +15,17 @@ namespace KivFramework {
 class KivComicPlot : public Component {
  public:
   static constexpr char kMainScene[] = "map";
-  static constexpr int kPanelSound = 90194;
 
   Ref<Animator> amin;
   Ref<Node> btn_skip;
+  Ref<AudioPlayer> sound;  // the comic's own: the scene has no sound manager
   std::shared_ptr<SceneLoad> async;
   float progressValue = 0;
 
   void Skip();
   // Animation events.
   void OnAnimEnd();
+  // Plays `sound`.
   void PlaySound();
 
   void Describe(Fields& fields) override;
