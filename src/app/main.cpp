@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/WindowLoop.h"
+#include "engine/os/Window.h"
 
 namespace {
 
@@ -40,5 +41,6 @@ int main(int argc, char** argv) try {
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << "driftwood: " << error.what() << '\n';
+  engine::Window::ShowError("Driftwood Inn", std::string("The game cannot start: ") + error.what());
   return EXIT_FAILURE;
 }

@@ -43,6 +43,10 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
+bool Window::ShowError(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 Window::Window(const std::string& title) : surface_(std::make_unique<GlSurface>(title, Screen::Size())) {
   SDL_SetWindowMinimumSize(surface_->Handle(), kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(1);  // where the driver refuses, the loop's own pacing does

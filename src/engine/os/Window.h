@@ -20,6 +20,10 @@ class Window {
   explicit Window(const std::string& title);
   ~Window();
 
+  // Tells the player why the game cannot start, in a box of its own, for one started from the desktop with
+  // no terminal to read. Returns false, at once, where there is no display to show it on.
+  static bool ShowError(const std::string& title, const std::string& message);
+
   // Feeds Input with what happened since the last call. With `waitSeconds` it first sleeps until something
   // happens, but no longer than that.
   void PollEvents(float waitSeconds = 0);
