@@ -50,13 +50,8 @@ void PictureCache::BeginFrame(float windowScale, bool still) {
   frame_ = {frame_.number + 1, windowScale, still};
   std::erase_if(sprites_, [](const auto& entry) { return entry.second.sprite.expired(); });
   if (std::exchange(restarted_, false)) pagesNeeded_ = pages_.size();
-  if (pages_.size() > 1 && pageHeight_ < pageSide_) {
-    // What one frame shows overflowed a page that could be taller: all goes onto one such page.
-    pageHeight_ = std::min(pageHeight_ * 2, pageSide_);
-    RestartPages();
-  } else if (pages_.size() > pagesNeeded_) {
-    RestartPages();
-  }
+  const bool grown = pages_.back()->Texture().Height() > pages_.front()->Texture().Height();
+  if (grown || pages_.size() > pagesNeeded_) RestartPages();
   if (std::exchange(ownTextureAdded_, false)) TrimOwnTextures();
 }
 
@@ -127,7 +122,11 @@ PictureCache::Variant PictureCache::MakeVariant(const Sprite& sprite, int longer
 
 Picture PictureCache::Pack(const Bitmap& bitmap) {
   std::optional<Vec2> origin = pages_.back()->Add(bitmap);
-  if (!origin) origin = pages_.emplace_back(NewPage())->Add(bitmap);
+  if (!origin) {
+    // Until pages are square each is twice as tall as the last, and the next frame starts afresh on it alone.
+    pageHeight_ = std::min(pageHeight_ * 2, pageSide_);
+    origin = pages_.emplace_back(NewPage())->Add(bitmap);
+  }
   if (!origin) return {};
   return {.texture = &pages_.back()->Texture(), .origin = *origin, .size = {bitmap.width, bitmap.height}};
 }
@@ -144,17 +143,14 @@ void PictureCache::DropVariants(Predicate shouldDrop) {
   }
 }
 
-// Full pages hold mostly what is no longer shown. Starting afresh brings what is shown back onto one page.
+// Full pages hold mostly what is no longer shown. Starting afresh brings what is shown back onto one page:
+// the last, which is the tallest.
 void PictureCache::RestartPages() {
   DropVariants([](const Variant& variant) { return !variant.own; });
   glyphs_.clear();
   glyphSizes_.clear();
-  pages_.resize(1);
-  if (pages_.front()->Texture().Height() == pageHeight_) {
-    pages_.front()->Clear();
-  } else {
-    pages_.front() = NewPage();
-  }
+  pages_.erase(pages_.begin(), pages_.end() - 1);
+  pages_.front()->Clear();
   restarted_ = true;
 }
 
