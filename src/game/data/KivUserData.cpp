@@ -43,8 +43,10 @@ bool KivUserData::InitAllPlugin() {
   KivSdkIns::Runf("onDataReady");
   KivTDLog::Login(KivSdkIns::GetOpenId(), Get(NKname), KivUserLogic::Instance()->GetLevel(),
                   KivSdkIns::GetPf());
-  KivWorkData::Instance()->Init(dataDic_);
+  // The economy first: it takes the save counter of the queued route from the record, so the first field
+  // queued after it (the work data's) advances the loaded counter rather than a count from 0.
   KivUserLogic::Instance()->Init();
+  KivWorkData::Instance()->Init(dataDic_);
   KivMergeHandLook::Instance()->Init();
   return true;
 }

@@ -163,11 +163,13 @@ TEST_F(SaveRouteTest, AQueuedSendSucceedsOnlyWithCodeZeroAndKeepsWhatWasQueuedMe
 TEST_F(SaveRouteTest, AQueuedSendCarriesTheAdvancedCounterOfAPlayerWithARecord) {
   record->Save("lev", "3");
   record->Save("order", "4");
+  record->Save("workdata", "Aa");  // queued at the start too
   record->InitAllPlugin();
   record->Savev2();
   Deliver();
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(SentField(0, "order"), "5");
+  EXPECT_EQ(SentField(0, "workdata"), "Aa");
   EXPECT_EQ(Store::GetString("orderP"), "5");
 }
 
