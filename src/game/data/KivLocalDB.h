@@ -11,6 +11,7 @@ class KivLocalDB {
   static constexpr const char* DEC_TASK = "dectask_";
   static constexpr const char* OPEN_BOARD = "openboard_";
   static constexpr const char* BUY_HEART = "buyheart_";
+  static constexpr const char* SHOP_TIPS = "shoptips_";  // kept free: nothing uses it
   static constexpr const char* SURPRISE = "surprise_";
   static constexpr const char* FISHRICH = "fishrich_";
   static constexpr const char* PAYDAY = "payday_";
