@@ -8,10 +8,12 @@
 #include "game/board/KivUIMergeTile.h"
 #include "game/board/KivUIMergeTop.h"
 #include "game/main/KivMain.h"
+#include "game/order/KivEffectTileFlyToOrder.h"
 #include "support/PlayTest.h"
 
 namespace {
 
+using KivFramework::KivEffectTileFlyToOrder;
 using KivFramework::KivMergeMapData;
 using KivFramework::KivTileData;
 using KivFramework::KivUIMergeMap;
@@ -215,6 +217,24 @@ TEST_F(BoardScreenTest, ATileTakenWhileDraggedEndsTheDrag) {
   EXPECT_EQ(Model().TileCount(), 1);
   Play("tap cell:0,1");  // another tile can be touched again
   EXPECT_EQ(Screen().nowSelectTile.Get(), View(0, 1));
+}
+
+// An order that takes more tiles than the pool holds flights still flies each of them to its card, and
+// every flight goes back to the pool when it lands.
+TEST_F(BoardScreenTest, EveryTileAnOrderTakesFliesToTheCard) {
+  OpenBoard("1101A1101A1101A1101A1101");
+  engine::Node* target = Screen().upLayout.Get();
+  const auto flying = [target] {
+    int count = 0;
+    for (const engine::Node* node : target->Children()) {
+      count += node->IsActiveSelf() && node->GetComponent<KivEffectTileFlyToOrder>() != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  for (int i = 0; i < 5; ++i) ASSERT_NE(Model().RemoveTileByOrder(1101, target), nullptr);
+  EXPECT_EQ(flying(), 5);
+  Driver().Frames(90);
+  EXPECT_EQ(flying(), 0);
 }
 
 // A bubble whose life runs out under the finger turns into its coin where it stood, and the drag ends.

@@ -554,7 +554,9 @@ void KivUIMergeMap::ShowCreatEffect(Node* node) {
 void KivUIMergeMap::FlyTileToOrder(KivTileView* view, Node* orderNode) {
   auto* tile = dynamic_cast<KivUIMergeTile*>(view);
   if (tile == nullptr || orderNode == nullptr) return;
-  Node* flyer = effectTileFlyToOrderPool.TakePooled();
+  // Every tile an order takes flies, however many are still in the air: the pool makes one more when it
+  // has none left.
+  Node* flyer = effectTileFlyToOrderPool.Get();
   if (flyer == nullptr) return;
   flyer->SetParent(upLayout.Get());
   if (auto* effect = flyer->GetComponent<KivEffectTileFlyToOrder>()) {
