@@ -727,14 +727,11 @@ void KivMergeMapData::OnApplicationActive() {
 }
 
 void KivMergeMapData::ClickHourglass(int seconds) {
-  std::vector<Ref<KivTileData>> tiles;
+  // Like the one-second pass: an output placed on the way into a later cell has its turn too.
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r) {
-      if (KivTileData* tile = Get(c, r)) tiles.emplace_back(tile);
+      if (KivTileData* tile = Get(c, r)) tile->SpeedCD(seconds);
     }
-  }
-  for (const Ref<KivTileData>& tile : tiles) {
-    if (tile) tile->SpeedCD(seconds);
   }
 }
 
