@@ -48,15 +48,6 @@ constexpr std::string_view kStrayTaps = R"(
   tap 1800,1010
   wait 0.5)";
 
-// The play answer is "name count name count ...".
-std::map<std::string, int> Tally(const std::string& answer) {
-  std::map<std::string, int> tally;
-  const std::vector<std::string> words = engine::Split(answer, " ");
-  for (std::size_t i = 0; i + 1 < words.size(); i += 2)
-    tally[words[i]] = engine::ParseInt(words[i + 1]).value();
-  return tally;
-}
-
 struct Break {
   const std::vector<std::string_view>* touches;
   std::size_t after;  // the kill comes after this many of them

@@ -8,15 +8,6 @@
 
 namespace {
 
-// The play answer is "name count name count ...".
-std::map<std::string, int> Tally(const std::string& answer) {
-  std::map<std::string, int> tally;
-  const std::vector<std::string> words = engine::Split(answer, " ");
-  for (std::size_t i = 0; i + 1 < words.size(); i += 2)
-    tally[words[i]] = engine::ParseInt(words[i + 1]).value();
-  return tally;
-}
-
 TEST_F(PlayTest, TenMinutesOfPlayMakeProgress) {
   std::map<std::string, int> tally = Tally(Ask("play 600"));
   EXPECT_GE(tally["guide"], 5);  // the first guide, step by step

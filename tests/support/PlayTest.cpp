@@ -6,6 +6,13 @@
 
 using namespace engine;
 
+std::map<std::string, int> Tally(std::string_view answer) {
+  std::map<std::string, int> tally;
+  const std::vector<std::string> words = Split(answer, " ");
+  for (std::size_t i = 0; i + 1 < words.size(); i += 2) tally[words[i]] = ParseInt(words[i + 1]).value();
+  return tally;
+}
+
 PlayTest::PlayTest() {
   options.data = folder_.Path() / "data";
   options.assets = folder_.Path() / "assets";

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ inline constexpr std::string_view kSignInAtHome = R"(
   tap btn_login
   until btn_toBoard
   wait 3)";
+
+// The counts in the answer of "play", which is "name count name count ...".
+std::map<std::string, int> Tally(std::string_view answer);
 
 class PlayTest : public ::testing::Test, public engine::Object {
  protected:
