@@ -7,13 +7,11 @@
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/abbr/decorate/KivUIDecorate.h"
 #include "game/common/KivEvent.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/map/KivMapManager.h"
-#include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -29,19 +27,17 @@ TEST(RoomCameraTurnTest, TurnsGoTheShorterWayAndHalfTurnsAgainstTheirSign) {
   }
 }
 
-class DecorationFlowTest : public EngineTest {
+class DecorationFlowTest : public GameTest {
  protected:
   DecorationFlowTest() {
     Clock::Simulate(1800000000);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
     KivUserData::Instance()->ReadUserDataFromLc();
   }
 
   // The tables, the decoration state, a room camera and the room controller, with room 1 loaded.
   void Start(const std::map<int, std::string>& slots = {}) {
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
+    LoadTables();
     KivUserData::Instance()->InitAllPlugin();
     for (const auto& [slot, text] : slots) KivWorkData::Instance()->SetD(slot, text);
     state->Init();

@@ -2,20 +2,18 @@
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/abbr/decorate/KivDecorateLogic.h"
 #include "game/common/KivGameCommon.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/log/KivTDLog.h"
-#include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
 
-class DecorationTest : public EngineTest {
+class DecorationTest : public GameTest {
  protected:
   DecorationTest() { Begin(); }
 
@@ -23,15 +21,13 @@ class DecorationTest : public EngineTest {
   void Begin() {
     Store::Open(folder.Path() / "save");
     Clock::Simulate(1800000000);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
   }
 
   // Loads the tables, after any that a test wrote, and starts the player's state from what is stored.
   void Start(const std::map<int, std::string>& slots = {}) {
     KivUserData::Instance()->ReadUserDataFromLc();
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
+    LoadTables();
     KivUserData::Instance()->InitAllPlugin();
     for (const auto& [slot, text] : slots) KivWorkData::Instance()->SetD(slot, text);
     state->Init();

@@ -7,7 +7,6 @@
 #include "game/board/KivTileData.h"
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivJsonShop.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
@@ -16,9 +15,8 @@
 #include "game/sdks/KivADManager.h"
 #include "game/sdks/KivAds.h"
 #include "game/sdks/KivSDKCallBack.h"
-#include "game/sdks/KivSdkIns.h"
 #include "game/shop/KivShopLogic.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -36,19 +34,17 @@ struct Recorder : engine::NativeClass {
 };
 
 // The shipped tables and a logged-in player, on the device unless told otherwise.
-class OffersTest : public EngineTest {
+class OffersTest : public GameTest {
  protected:
   OffersTest() {
     NativeBridge::Register(KivAds::kNativeClass, ads);
     Store::Open(folder.Path() / "data");
     Clock::Simulate(kNow);
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
-    Store::SetString("gp_openId", "P");
+    LoadTables();
     Platform::Facts().id = PlatformId::Android;
     Hux::Flags().isAndroid = Hux::Flags().isApp = true;
     Hux::Flags().isGM = false;
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
     KivUserData::Instance()->ReadUserDataFromLc();
     KivADManager::Instance()->Init();
   }
@@ -370,8 +366,7 @@ TEST_F(OffersTest, TheBestChoiceTierRisesWithBothPacksAndFallsWhenItsTimeRunsOut
       {"type": "small", "idx": 2, "gpid": "best_2", "awd": "1102:1", "time": 3600},
       {"type": "big", "idx": 3, "gpid": "best_3", "awd": "1103:1", "time": 7200},
       {"type": "big", "idx": 4, "gpid": "best_4", "awd": "1104:1", "time": 7200}]}]})");
-  KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-  Frames(2);
+  LoadTables();
   KivShopLogic* logic = KivShopLogic::Instance();
   const auto record = [] { return KivWorkData::Instance()->GetD(KivWorkData::WD_SHOP_BESTCHIOCE); };
   EXPECT_EQ(logic->BestChioce()[1], "small");

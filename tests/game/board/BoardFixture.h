@@ -10,8 +10,7 @@
 #include "game/data/KivJsonMergeTile.h"
 #include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
-#include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 
@@ -59,12 +58,11 @@ class StandInScreen : public KivBoardScreen {
   void RestWaitTIme() override {}
 };
 
-class BoardFixture : public EngineTest {
+class BoardFixture : public GameTest {
  protected:
   BoardFixture() {
     Clock::Simulate(kNow);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
     record->ReadUserDataFromLc();
     KivJsonMergeTile().Init(kElements);
     KivJsonMergeList().Init(kChains);

@@ -9,15 +9,12 @@
 #include "game/board/KivUIMergeTop.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonMergeTile.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUIMSG.h"
-#include "game/lib/ui/KivUIManger.h"
-#include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -25,21 +22,18 @@ namespace {
 constexpr int kNow = 1800000000;
 
 // The selected-tile bar, the bag and the merge-chain dialog over the shipped tables and the real board model.
-class BoardPanelsTest : public EngineTest {
+class BoardPanelsTest : public GameTest {
  protected:
   BoardPanelsTest() {
     Clock::Simulate(kNow);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
     record->ReadUserDataFromLc();
   }
 
   // Loads the tables (after any file a test wrote over them) and makes the interface with the bar.
   void Load() {
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    canvas = Make(R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/ui_manager"}]})");
+    LoadTables();
+    canvas = MakeInterface();
     bar = Make(R"({"name": "bar", "include": "board/merge_top"})", canvas)->GetComponent<KivUIMergeTop>();
     Frames();
     board->SetShop(this, [this](const std::string& reason) { shops.push_back(reason); });
@@ -88,17 +82,6 @@ class BoardPanelsTest : public EngineTest {
   }
   static void Click(Node* node, std::string_view path = "") {
     node->Find<KivButton>(path)->callFunc(KivButtonEvent::Click);
-  }
-  template <class T>
-  T* Open(const KivDialogOpenEvent& request) {
-    request.OpenPopDialog();
-    Frames(2);
-    return Top<T>();
-  }
-  template <class T>
-  T* Top() const {
-    const auto& shown = KivUIManger::Instance()->dialogList;
-    return shown.empty() ? nullptr : dynamic_cast<T*>(shown.back().Get());
   }
   bool Heard(const std::string& method) const { return std::ranges::count(heard, method) > 0; }
 

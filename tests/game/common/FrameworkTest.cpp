@@ -2,7 +2,6 @@
 #include "game/common/KivDateTools.h"
 #include "game/common/KivGameConfig.h"
 #include "game/common/KivGameTools.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ClassObjectPool.h"
 #include "game/lib/KivListToGroup.h"
@@ -11,12 +10,12 @@
 #include "game/lib/camera/KivTouchControl.h"
 #include "game/lib/sound/KivSoundManager.h"
 #include "game/lib/view/KivAminatorListener.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
 
-using FrameworkTest = EngineTest;
+using FrameworkTest = GameTest;
 using Tools = KivGameTools;
 
 class OnlyOne : public SceneSingleton<OnlyOne> {};
@@ -141,8 +140,7 @@ TEST_F(FrameworkTest, ADragTurnsByAFixedStepAndLeavesOutMovesBelowTheDeadZone) {
 }
 
 TEST_F(FrameworkTest, TheVolumesStartAtTheirDefaultsAndTheQuietSoundsPlayQuietly) {
-  KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-  Frames(2);
+  LoadTables();
   auto* sounds = Make(R"({"KivSoundManager": {}})")->GetComponent<KivSoundManager>();
   EXPECT_EQ(Store::GetString("music"), "0.5");
   EXPECT_EQ(Store::GetString("sfx"), "1");

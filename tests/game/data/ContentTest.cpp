@@ -18,8 +18,7 @@
 #include "game/data/KivJsonTask.h"
 #include "game/data/KivUserData.h"
 #include "game/guide/KivGuideCommands.h"
-#include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -85,12 +84,9 @@ std::optional<Cell> ParseCell(const std::string& text) {
   return Cell{*id, static_cast<State>(*state)};
 }
 
-class ContentTest : public EngineTest {
+class ContentTest : public GameTest {
  protected:
-  ContentTest() {
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
-  }
+  ContentTest() { LoadTables(); }
 
   // The level that the player has surely reached when the order with sequence number `num` opens: at most
   // seven orders are open at once, so each order seven or more numbers back has been delivered.
@@ -341,8 +337,7 @@ TEST_F(ContentTest, TheDefaultBoardOpensInTheCentreAndHidesTheLaterProducers) {
 }
 
 TEST_F(ContentTest, ANewPlayerGetsTheDefaultBoardCellForCell) {
-  Store::SetString("gp_openId", "P");
-  KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+  SignIn();
   KivUserData::Instance()->ReadUserDataFromLc();
   KivUserData::Instance()->InitAllPlugin();
   KivMergeMapData* board = KivMergeMapData::Instance();

@@ -13,17 +13,16 @@
 #include "game/lib/net/KivStringUtil.h"
 #include "game/sdks/KivSDKCallBack.h"
 #include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
 
-class PlayerStateTest : public EngineTest {
+class PlayerStateTest : public GameTest {
  protected:
   PlayerStateTest() {
     Clock::Simulate(1800000000);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
     record->ReadUserDataFromLc();
   }
 
@@ -86,8 +85,7 @@ TEST(CipherTest, MatchesVectorsAndRefusesWhatItCannotCarry) {
 }
 
 TEST_F(PlayerStateTest, ShippedTablesLoadAndLevellingNeedsExperience) {
-  KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-  Frames(2);
+  LoadTables();
   ASSERT_NE(KivJsonRes::GetDataFromId(101001), nullptr);
   record->InitAllPlugin();
   EXPECT_FALSE(logic->LevelUp());

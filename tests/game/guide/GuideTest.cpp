@@ -2,7 +2,6 @@
 
 #include "engine/ui/Label.h"
 #include "game/board/KivMergeMapData.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/guide/KivGuide.h"
@@ -10,7 +9,7 @@
 #include "game/guide/KivUIGuide.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/ui/KivUIManger.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 
@@ -57,12 +56,11 @@ TEST(GuideRulesTest, OnceFlagsGrowTheTextAndIndexZeroNeverCounts) {
 }
 
 // The tutorial over a small scene: two buttons, the interface root with the tutorial's layer, the blocker.
-class GuideTest : public EngineTest {
+class GuideTest : public GameTest {
  protected:
   GuideTest() {
     WriteAsset("data/guide.json", kGuides);
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
+    LoadTables();
     Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
     Make(R"({"name": "root", "children": [
       {"name": "main", "KivUIGuideMgr": {"guide": "canvas/ui/layerDialog/layerWarring/guide_layer/guide",

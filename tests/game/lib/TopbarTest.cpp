@@ -2,7 +2,6 @@
 
 #include "engine/ui/Label.h"
 #include "game/abbr/decorate/KivDecorateData.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/data/KivWorkData.h"
@@ -12,26 +11,21 @@
 #include "game/lib/ui/KivTopbar.h"
 #include "game/lib/ui/KivUIMSG.h"
 #include "game/lib/ui/KivUIManger.h"
-#include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
 
 // A new player with the shipped tables, and the main scene's interface with the top bar.
-class TopbarTest : public EngineTest {
+class TopbarTest : public GameTest {
  protected:
   TopbarTest() {
     Clock::Simulate(1800000000);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
     KivUserData::Instance()->ReadUserDataFromLc();
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
+    LoadTables();
     KivUserData::Instance()->InitAllPlugin();
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    canvas = Make(R"({"name": "canvas", "Canvas": {}, "children": [
-                        {"include": "ui/topbar"}, {"include": "ui/ui_manager"}]})");
+    canvas = MakeInterface({"ui/topbar", "ui/ui_manager"});
     Frames();
     bar = KivTopbar::Instance();
     bar->Init();

@@ -3,15 +3,13 @@
 #include "engine/ui/Image.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/common/KivEvent.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/order/KivUIOrder.h"
 #include "game/order/KivUIOrderItem.h"
-#include "game/sdks/KivSdkIns.h"
 #include "game/task/KivTaskManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -28,22 +26,19 @@ constexpr char kOrders[] = R"({"datas": [
 
 // The shipped strip and cards at the board's side, over the order manager of a player at level 3 (three
 // orders), on an empty board.
-class KivUIBoardOrderTest : public EngineTest {
+class KivUIBoardOrderTest : public GameTest {
  protected:
   KivUIBoardOrderTest() {
     Clock::Simulate(1800000000);
     WriteAsset("data/task.json", kOrders);
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    LoadTables();
+    SignIn();
     KivUserData::Instance()->ReadUserDataFromLc();
     KivUserData::Instance()->InitAllPlugin();
     KivUserData::Instance()->Save(KivUserData::Level, "3");
     manager = KivTaskManager::Instance();
     manager->InitTask();
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    Node* canvas = Make(R"({"name": "canvas", "Canvas": {}})");
+    Node* canvas = MakeInterface({});
     strip = Make(R"({"include": "ui/board_order"})", canvas)->GetComponent<KivUIBoardOrder>();
     Frames();
     strip->InitShow();

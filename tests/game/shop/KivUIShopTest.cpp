@@ -3,13 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "game/common/KivDateTools.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
-#include "game/lib/ui/KivUIManger.h"
-#include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -17,28 +14,19 @@ namespace {
 constexpr int kNow = 1800000000;
 
 // A new player with the shipped tables and the interface of the main scene, where the legacy shop opens.
-class KivUIShopTest : public EngineTest {
+class KivUIShopTest : public GameTest {
  protected:
   KivUIShopTest() {
     Clock::Simulate(kNow);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
     KivUserData::Instance()->ReadUserDataFromLc();
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
+    LoadTables();
     KivUserData::Instance()->InitAllPlugin();
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    Make(
-        R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/topbar"}, {"include": "ui/ui_manager"}]})");
+    MakeInterface({"ui/topbar", "ui/ui_manager"});
     Frames();
   }
 
-  KivUIShop* Open() {
-    KivDialogOpenShop(true).OpenPopDialog();
-    Frames(2);
-    const auto& shown = KivUIManger::Instance()->dialogList;
-    return shown.empty() ? nullptr : dynamic_cast<KivUIShop*>(shown.back().Get());
-  }
+  KivUIShop* Open() { return GameTest::Open<KivUIShop>(KivDialogOpenShop(true)); }
   static std::string Text(const Node* node, std::string_view path) { return node->Find<Label>(path)->Text(); }
   static std::string Record() { return KivLocalDB::JRead(KivLocalDB::BUY_HEART); }
   int Cards(const KivUIShop* shop) const {

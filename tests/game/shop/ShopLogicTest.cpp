@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "game/common/Hux.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
@@ -17,7 +16,7 @@
 #include "game/shop/KivUIShopSur.h"
 #include "game/shop/KivUIStuckOrder.h"
 #include "game/ui/KivUIAwd.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -34,13 +33,12 @@ struct HeldStore : engine::NativeClass {
   std::vector<std::string> calls;
 };
 
-class ShopLogicTest : public EngineTest {
+class ShopLogicTest : public GameTest {
  protected:
   ShopLogicTest() {
     Store::Open(folder.Path() / "data");
     Clock::Simulate(kNow);
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
+    LoadTables();
     Store::SetString("gp_openId", "P");
   }
 
@@ -53,8 +51,7 @@ class ShopLogicTest : public EngineTest {
     }
     KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
     KivUserData::Instance()->ReadUserDataFromLc();
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    Make(R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/ui_manager"}]})");
+    MakeInterface();
     Frames();
   }
 

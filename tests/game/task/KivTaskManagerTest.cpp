@@ -3,12 +3,10 @@
 #include "game/board/KivMergeMapData.h"
 #include "game/common/Hux.h"
 #include "game/common/KivEvent.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
-#include "game/sdks/KivSdkIns.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -49,7 +47,7 @@ class MarkerView : public KivTileView {
   bool marked = false;
 };
 
-class KivTaskManagerTest : public EngineTest {
+class KivTaskManagerTest : public GameTest {
  protected:
   KivTaskManagerTest() { Start(); }
 
@@ -57,10 +55,8 @@ class KivTaskManagerTest : public EngineTest {
   void Start(const std::string& level = "") {
     Clock::Simulate(now);
     WriteAsset("data/task.json", kOrders);
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    LoadTables();
+    SignIn();
     KivUserData::Instance()->ReadUserDataFromLc();
     KivUserData::Instance()->InitAllPlugin();
     if (!level.empty()) KivUserData::Instance()->Save(KivUserData::Level, level);

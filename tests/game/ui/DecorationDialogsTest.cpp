@@ -7,21 +7,19 @@
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/common/KivEvent.h"
 #include "game/common/KivGameTools.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/map/KivUIMap.h"
-#include "game/sdks/KivSdkIns.h"
 #include "game/ui/KivUIAwd.h"
 #include "game/ui/KivUIBtnDeco.h"
 #include "game/ui/KivUIDecPro.h"
 #include "game/ui/KivUIDecorateTask.h"
 #include "game/ui/KivUIPlot.h"
 #include "game/ui/KivUISwitchRoom.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -34,19 +32,16 @@ constexpr char kStories[] = R"({"datas": [
     {"text": "room.desc_1", "leftName": "Juniper", "leftImg": "3999", "rightName": "", "rightImg": ""}]},
   {"id": "one", "data": [{"text": "room.title_0", "rightName": "Pia", "rightImg": "4001"}]}]})";
 
-class DecorationDialogsTest : public EngineTest {
+class DecorationDialogsTest : public GameTest {
  protected:
   DecorationDialogsTest() {
     WriteAsset("data/plot.json", kStories);
     Clock::Simulate(1800000000);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    SignIn();
     KivUserData::Instance()->ReadUserDataFromLc();
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
+    LoadTables();
     KivUserData::Instance()->InitAllPlugin();
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    Make(R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/ui_manager"}]})");
+    MakeInterface();
     Frames();
     KivEvent::On<KivEventCheckListenEvent>(this, [this](const KivEventCheckListenEvent& e) {
       listened.push_back(e.className + "|" + e.methodsName + "|" + e.param);
@@ -59,13 +54,6 @@ class DecorationDialogsTest : public EngineTest {
     KivWorkData::Instance()->SetD(KivWorkData::WD_DATA_DEC, styles);
     KivUserData::Instance()->Save(KivUserData::Fish, std::to_string(fish));
     KivDecorateData::Instance()->Init();
-  }
-  template <class T>
-  T* Open(const KivDialogOpenEvent& request) {
-    request.OpenPopDialog();
-    Frames(2);
-    const auto& shown = KivUIManger::Instance()->dialogList;
-    return shown.empty() ? nullptr : dynamic_cast<T*>(shown.back().Get());
   }
   static std::string Text(const Node* node, std::string_view path = "") {
     return (path.empty() ? node : node->Find(path))->GetComponent<Label>()->Text();

@@ -1,17 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Label.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
-#include "game/lib/ui/KivUIManger.h"
 #include "game/ui/KivUICommonConfirm.h"
 #include "game/ui/KivUINotice.h"
 #include "game/ui/KivUISellTileTips.h"
 #include "game/ui/KivUITaskAwd.h"
 #include "game/ui/KivUITaskCheck.h"
 #include "game/ui/KivUIUnNet.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -22,7 +20,7 @@ constexpr char kTall[] =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="200"><rect width="50" height="200"/></svg>)";
 
 // The shipped dialogs over the interface of a scene, with a tile and an order of their own.
-class GeneralDialogsTest : public EngineTest {
+class GeneralDialogsTest : public GameTest {
  protected:
   GeneralDialogsTest() {
     WriteAsset("data/merge_tile.json", R"({"datas": [{"id": 1001, "res_id": 101001, "mergeList": -1},
@@ -30,22 +28,12 @@ class GeneralDialogsTest : public EngineTest {
     WriteAsset("data/task.json", R"({"datas": [{"id": 5, "num": 1, "openlv": 4}]})");
     WriteAsset("art/tiles/1001.svg", kWide);
     WriteAsset("art/tiles/1002.svg", kTall);
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    Make(R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/ui_manager"}]})");
+    LoadTables();
+    MakeInterface();
     Frames();
     KivEvent::On<KivEventSound>(this, [this](const KivEventSound& e) { sounds.push_back(e.id); });
   }
 
-  // The dialog on screen, once its request has been opened and loaded.
-  template <class T>
-  T* Open(const KivDialogOpenEvent& request) {
-    request.OpenPopDialog();
-    Frames(2);
-    const auto& shown = KivUIManger::Instance()->dialogList;
-    return shown.empty() ? nullptr : dynamic_cast<T*>(shown.back().Get());
-  }
   static void Click(Node* button) { button->GetComponent<KivButton>()->callFunc(KivButtonEvent::Click); }
   static std::string Text(const Node* node, std::string_view path) { return node->Find<Label>(path)->Text(); }
   // Closed, and gone once its animation has ended.

@@ -1,35 +1,30 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Label.h"
-#include "game/data/KivJsonMeta.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUIManger.h"
-#include "game/sdks/KivSdkIns.h"
 #include "game/ui/KivUIAwd.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
 
 // The reward dialog over the shipped tables, on a player's record that lasts over restarts.
-class RewardDialogTest : public EngineTest {
+class RewardDialogTest : public GameTest {
  protected:
   RewardDialogTest() { Start(); }
 
   void Start() {
     Store::Open(folder.Path() / "data");
     Clock::Simulate(1800000000);
-    KivJsonMeta::Instance()->LoadJsonAll([](const auto& files) { ADD_FAILURE() << files[0]; });
-    Frames(2);
-    Store::SetString("gp_openId", "P");
-    KivSdkIns::Init("gp", [] { KivSdkIns::Auth({}); });
+    LoadTables();
+    SignIn();
     KivUserData::Instance()->ReadUserDataFromLc();
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    Make(R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/ui_manager"}]})");
+    MakeInterface();
     Frames();
     KivEvent::On<KivEventGetTile>(this,
                                   [this](const KivEventGetTile& e) { tiles.emplace_back(e.tileId, e.num); });

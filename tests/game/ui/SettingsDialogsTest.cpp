@@ -4,31 +4,21 @@
 #include "game/common/KivGameTools.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
-#include "game/lib/ui/KivUIManger.h"
 #include "game/ui/KivUISetLanuage.h"
 #include "game/ui/KivUISetLogin.h"
 #include "game/ui/KivUISetSupport.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
 
 // The shipped settings sub-screens over the interface of a scene.
-class SettingsDialogsTest : public EngineTest {
+class SettingsDialogsTest : public GameTest {
  protected:
   SettingsDialogsTest() {
     Frames(2);
-    Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
-    Make(R"({"name": "canvas", "Canvas": {}, "children": [{"include": "ui/ui_manager"}]})");
+    MakeInterface();
     Frames();
-  }
-
-  template <class T>
-  T* Open(const KivDialogOpenEvent& request) {
-    request.OpenPopDialog();
-    Frames(2);
-    const auto& shown = KivUIManger::Instance()->dialogList;
-    return shown.empty() ? nullptr : dynamic_cast<T*>(shown.back().Get());
   }
 };
 
