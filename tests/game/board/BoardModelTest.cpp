@@ -1,6 +1,7 @@
 #include "game/board/BoardFixture.h"
 #include "game/board/KivMergeHandLook.h"
 #include "game/board/KivTimeManager.h"
+#include "game/board/StandInView.h"
 #include "game/data/KivUserLogic.h"
 #include "game/data/KivWorkData.h"
 #include "game/gameevent/KivEvents.h"
@@ -12,24 +13,15 @@ namespace {
 using BoardModelTest = BoardFixture;
 
 // A view that, like the board's, removes a used-up producer whose element says so.
-class VanishingView : public KivTileView {
+class VanishingView : public StandInView {
  public:
   void ResetData(KivTileData* shown) override { tile = shown; }
-  void ShowTaskTips(bool) override {}
   void RefreshCD() override {
     if (tile) tile->RefreshCDNormal();
   }
-  void ShowCD(float) override {}
-  void ShowCanProduct(bool, bool) override {}
   void OnClickNumZero() override {
     if (tile) tile->DestoryTile();
   }
-  void UnBubble() override {}
-  void BreakBox() override {}
-  void ChangeTile() override {}
-  void Merge() override {}
-  void RemoveSeal() override {}
-  void ShEffectCanOutput() override {}
   void StartBoxCD() override {
     if (tile) tile->StartBoxCD();
   }

@@ -1,6 +1,7 @@
 #include "game/task/KivTaskManager.h"
 
 #include "game/board/KivMergeMapData.h"
+#include "game/board/StandInView.h"
 #include "game/common/Hux.h"
 #include "game/common/KivEvent.h"
 #include "game/data/KivUserData.h"
@@ -28,21 +29,9 @@ constexpr char kOrders[] = R"({"datas": [
 ]})";
 
 // A tile view that only remembers its order marker.
-class MarkerView : public KivTileView {
+class MarkerView : public StandInView {
  public:
-  void ResetData(KivTileData*) override {}
   void ShowTaskTips(bool show) override { marked = show; }
-  void RefreshCD() override {}
-  void ShowCD(float) override {}
-  void ShowCanProduct(bool, bool) override {}
-  void OnClickNumZero() override {}
-  void UnBubble() override {}
-  void BreakBox() override {}
-  void ChangeTile() override {}
-  void Merge() override {}
-  void RemoveSeal() override {}
-  void ShEffectCanOutput() override {}
-  void StartBoxCD() override {}
 
   bool marked = false;
 };
