@@ -1,10 +1,12 @@
 // A fixture for the game's tests, with the steps most of them start from: the tables, a signed-in player, a
-// camera and canvas with interface templates, and dialogs opened through their requests.
+// camera and canvas with interface templates, and dialogs opened through their requests; and a native class
+// that notes what it is asked.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/KivJsonMeta.h"
 #include "game/lib/ui/KivDialog.h"
@@ -13,6 +15,15 @@
 #include "support/EngineTest.h"
 
 namespace KivFramework {
+
+// A native class that notes each call, as "method argument", and answers nothing.
+struct NativeRecorder : NativeClass {
+  std::string Call(std::string_view method, std::string_view argument) override {
+    calls.push_back(std::string(method) + " " + std::string(argument));
+    return "";
+  }
+  std::vector<std::string> calls;
+};
 
 class GameTest : public EngineTest {
  protected:
@@ -33,7 +44,8 @@ class GameTest : public EngineTest {
     Make(R"({"name": "camera", "pos": [0, 0, -10], "Camera": {"orthographic": true}})");
     std::string children;
     for (const std::string_view name : templates) {
-      children += (children.empty() ? "" : ", ") + std::string(R"({"include": ")") + std::string(name) + "\"}";
+      children +=
+          (children.empty() ? "" : ", ") + std::string(R"({"include": ")") + std::string(name) + "\"}";
     }
     return Make(R"({"name": "canvas", "Canvas": {}, "children": [)" + children + "]}");
   }

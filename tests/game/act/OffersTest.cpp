@@ -24,15 +24,6 @@ namespace {
 constexpr int kNow = 1800000000;  // 2027-01-15 08:00 UTC
 constexpr int kDay = KivDateTools::kSecondsPerDay;
 
-// A native class that notes each call and answers nothing.
-struct Recorder : engine::NativeClass {
-  std::string Call(std::string_view method, std::string_view argument) override {
-    calls.push_back(std::string(method) + " " + std::string(argument));
-    return "";
-  }
-  std::vector<std::string> calls;
-};
-
 // The shipped tables and a logged-in player, on the device unless told otherwise.
 class OffersTest : public GameTest {
  protected:
@@ -59,7 +50,7 @@ class OffersTest : public GameTest {
            R"("}, "blindbox": {"e": "1|1"}})";
   }
 
-  std::shared_ptr<Recorder> ads = std::make_shared<Recorder>();
+  std::shared_ptr<NativeRecorder> ads = std::make_shared<NativeRecorder>();
 };
 
 // ---- Rewarded ads.

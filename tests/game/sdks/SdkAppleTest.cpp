@@ -2,19 +2,10 @@
 #include "game/sdks/KivSDKCallBack.h"
 #include "game/sdks/KivSdkIns.h"
 #include "game/sdks/KivSdk_apple.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
-
-// A native class that notes each call and answers nothing.
-struct Recorder : engine::NativeClass {
-  std::string Call(std::string_view method, std::string_view argument) override {
-    calls.push_back(std::string(method) + " " + std::string(argument));
-    return "";
-  }
-  std::vector<std::string> calls;
-};
 
 class SdkAppleTest : public EngineTest {
  protected:
@@ -25,8 +16,8 @@ class SdkAppleTest : public EngineTest {
     Hux::Flags().isAndroid = true;
   }
 
-  std::shared_ptr<Recorder> pay = std::make_shared<Recorder>();
-  std::shared_ptr<Recorder> wrapper = std::make_shared<Recorder>();
+  std::shared_ptr<NativeRecorder> pay = std::make_shared<NativeRecorder>();
+  std::shared_ptr<NativeRecorder> wrapper = std::make_shared<NativeRecorder>();
 };
 
 TEST_F(SdkAppleTest, IsChosenByItsCodeAndKeepsOnePurchaseWaiting) {

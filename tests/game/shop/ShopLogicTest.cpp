@@ -24,15 +24,6 @@ namespace {
 constexpr int kNow = 1'800'000'000;  // 2027-01-15 08:00 UTC
 constexpr int kDay = 86400;
 
-// A native store that notes each call and answers only when the test says so.
-struct HeldStore : engine::NativeClass {
-  std::string Call(std::string_view method, std::string_view argument) override {
-    calls.push_back(std::string(method) + " " + std::string(argument));
-    return "";
-  }
-  std::vector<std::string> calls;
-};
-
 class ShopLogicTest : public GameTest {
  protected:
   ShopLogicTest() {
@@ -79,7 +70,8 @@ class ShopLogicTest : public GameTest {
     Frames(2);
   }
 
-  std::shared_ptr<HeldStore> store = std::make_shared<HeldStore>();
+  // The store behind the adapter, which answers only when the test says so.
+  std::shared_ptr<NativeRecorder> store = std::make_shared<NativeRecorder>();
 };
 
 TEST_F(ShopLogicTest, ADayRecordRestartsOnALaterDateAndIsPaddedOnTheSameDay) {
