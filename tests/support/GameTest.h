@@ -50,6 +50,14 @@ class GameTest : public EngineTest {
     return Make(R"({"name": "canvas", "Canvas": {}, "children": [)" + children + "]}");
   }
 
+  // A finger's press and release, a frame each.
+  void Tap(Vec2 screen) {
+    Input::PressFinger(0, screen);
+    Frames();
+    Input::ReleaseFinger(0, screen);
+    Frames();
+  }
+
   // The dialog on top once the request has been opened and loaded: null when there is none or it is no T.
   template <class T>
   T* Open(const KivDialogOpenEvent& request) {

@@ -81,12 +81,6 @@ class GuideTest : public GameTest {
   static KivUIGuideMgr& Mgr() { return *KivUIGuideMgr::Instance(); }
   static Node* Find(std::string_view path) { return Scenes::Find(path); }
   static int Clicks(std::string_view path) { return Find(path)->GetComponent<GuideTestButton>()->clicks; }
-  void Tap(Vec2 screen) {
-    Input::PressFinger(0, screen);
-    Frames();
-    Input::ReleaseFinger(0, screen);
-    Frames();
-  }
   static Node* Speech() {
     return KivUIManger::Instance()->LayerOf(KivDialogMode::Warring)->Find("dialog_guide(Clone)");
   }

@@ -9,7 +9,7 @@
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/shop/KivShopMaxC.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace KivFramework {
 namespace {
@@ -19,7 +19,7 @@ struct TestRequest final : KivDialogRequest<TestRequest> {
   explicit TestRequest(std::string name) { dialogName = std::move(name); }
 };
 
-class UiFrameworkTest : public EngineTest {
+class UiFrameworkTest : public GameTest {
  protected:
   static constexpr Vec2 kMiddle{960, 540};
 
@@ -44,12 +44,6 @@ class UiFrameworkTest : public EngineTest {
   }
   static KivDialog* Shown(const std::string& layer, int index = 0) {
     return Ui().layerDialog->Find(layer)->Child(index)->GetComponent<KivDialog>();
-  }
-  void Tap(Vec2 screen) {
-    Input::PressFinger(0, screen);
-    Frames();
-    Input::ReleaseFinger(0, screen);
-    Frames();
   }
 
   Node* canvas = nullptr;
