@@ -26,6 +26,15 @@ KivUserData& Record() {
   return *KivUserData::Instance();
 }
 
+// The moment the board was saved, which the game clock writes with its own state when it runs.
+void SaveTime() {
+  if (KivTimeManager* clock = KivTimeManager::Instance()) {
+    clock->SaveTimeData();
+  } else {
+    Record().Save(KivUserData::BoardSaveTime, std::to_string(KivToolsUtility::GetCurTime()));
+  }
+}
+
 int CellIndex(int col, int row) {
   return row + col * KivMergeMapData::kRows;
 }
@@ -242,20 +251,12 @@ void KivMergeMapData::SaveBoardData() {
     return;
   }
   Record().Save(KivUserData::Board, BoardString());
-  if (KivTimeManager* clock = KivTimeManager::Instance()) {
-    clock->SaveTimeData();
-  } else {
-    Record().Save(KivUserData::BoardSaveTime, std::to_string(KivToolsUtility::GetCurTime()));
-  }
+  SaveTime();
 }
 
 void KivMergeMapData::SaveBagData() {
   Record().Save(KivUserData::Bag, BagString());
-  if (KivTimeManager* clock = KivTimeManager::Instance()) {
-    clock->SaveTimeData();
-  } else {
-    Record().Save(KivUserData::BoardSaveTime, std::to_string(KivToolsUtility::GetCurTime()));
-  }
+  SaveTime();
 }
 
 void KivMergeMapData::SaveQueueData() {
