@@ -196,11 +196,7 @@ TEST_F(ClientServerTest, ALoginThatFailsLeavesTheSessionAsItWas) {
   const std::string token = KivVornNet::Token();
   const std::string pid = KivVornNet::Pid();
   const int msgid = KivVornNet::MsgId();
-  const std::string address = server->Address();
 
-  // A server that forgot the session refuses a login enciphered under its token.
-  StartServer();
-  EXPECT_EQ(LogIn().code, 2);
   // A server that answers with something that is no envelope: the fragment keeps the path from being sent.
   Platform::Facts().launchSettings["server"] = server->Address() + "/share/jov_1.jpg#";
   EXPECT_EQ(LogIn().code, NetCode::kBadReply);
@@ -210,7 +206,30 @@ TEST_F(ClientServerTest, ALoginThatFailsLeavesTheSessionAsItWas) {
   EXPECT_EQ(KivVornNet::Token(), token);
   EXPECT_EQ(KivVornNet::Pid(), pid);
   // Each enciphered login took a number; nothing else touched the session.
-  EXPECT_EQ(KivVornNet::MsgId(), msgid + 3);
+  EXPECT_EQ(KivVornNet::MsgId(), msgid + 2);
+}
+
+// A server that has forgotten the session, or never gave the token that the client holds, refuses a login
+// enciphered under it; the client logs in afresh, and the new session works.
+TEST_F(ClientServerTest, ALoginRefusedForItsTokenIsSentAgainPlain) {
+  ASSERT_EQ(LogIn().code, 0);
+  StartServer();
+  const NetHandler<LogInData> again = LogIn();
+  ASSERT_EQ(again.code, 0) << again.msg;
+  EXPECT_EQ(KivVornNet::Token(), again.data.token);
+  EXPECT_EQ(GetAll().fields.at("openid"), kGuest);
+
+  KivVornNet::SetToken("not-the-token");
+  ASSERT_EQ(LogIn().code, 0);
+  EXPECT_NE(KivVornNet::Token(), "not-the-token");
+  EXPECT_EQ(GetAll().fields.at("openid"), kGuest);
+
+  // When the plain login fails too, the session stays as it was.
+  StartServer();
+  const std::string token = KivVornNet::Token();
+  Platform::Facts().launchSettings["server"] = server->Address() + "/share/jov_1.jpg#";
+  EXPECT_EQ(LogIn().code, NetCode::kBadReply);
+  EXPECT_EQ(KivVornNet::Token(), token);
 }
 
 // The game's store adapter and the stand-in device, across a kill of the process.

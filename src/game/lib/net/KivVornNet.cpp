@@ -1,6 +1,7 @@
 #include "game/lib/net/KivVornNet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/common/Hux.h"
 #include "game/common/KivGameTools.h"
@@ -38,14 +39,31 @@ void KivVornNet::Login(LoginFunc callback) {
   KivUserLogic::Instance()->UpUdtToSvr(fields);
   KivTDLog::Event("login", "count:1");
   Hux::Log("account_login:" + KivHttpRequest::MaskSecrets(TextForm(fields)));
-  KivNetData("account/login").Put(fields).Send([callback = std::move(callback)](const HttpReply& reply) {
-    const NetHandler<LogInData> login = ReadLoginReply(reply);
-    if (login.code == NetCode::kOk) {
-      LoginDt(login.data);
-      KivSdkIns::Logined(login.data);
-    }
-    if (callback) callback(login);
-  });
+  SendLogin(fields, std::move(callback), false);
+}
+
+// A server that no longer knows the held token, because it has restarted or a damaged reply gave a wrong one,
+// refuses a login enciphered with it, and would refuse every later one. The login is then sent once more
+// without the token; the session stays as it was unless that one succeeds.
+void KivVornNet::SendLogin(const KivTextMap& fields, LoginFunc callback, bool plain) {
+  const std::string token = plain ? std::exchange(session_->token, "") : "";
+  const bool enciphered = IsLogined();
+  KivNetData("account/login")
+      .Put(fields)
+      .Send([fields, enciphered, callback = std::move(callback)](const HttpReply& reply) {
+        const NetHandler<LogInData> login = ReadLoginReply(reply);
+        if (enciphered && (login.code == NetCode::kNotLoggedIn || login.code == NetCode::kWrongTokenOrMark)) {
+          Hux::Log(fmt::format("account_login: the server does not know the token ({}), logging in afresh",
+                               login.code));
+          return SendLogin(fields, callback, true);
+        }
+        if (login.code == NetCode::kOk) {
+          LoginDt(login.data);
+          KivSdkIns::Logined(login.data);
+        }
+        if (callback) callback(login);
+      });
+  if (plain) session_->token = token;
 }
 
 void KivVornNet::LoginDt(const LogInData& data) {

@@ -31,6 +31,8 @@ class KivVornNet {
   static int NextMsgId();
 
  private:
+  static void SendLogin(const KivTextMap& fields, LoginFunc callback, bool plain);
+
   static inline ProcessLocal<LogInData> session_;
 };
 

@@ -10,9 +10,12 @@ namespace KivFramework {
 
 using KivTextMap = std::map<std::string, std::string>;
 
-// The codes that the client fills in itself; all others come from the server.
+// The codes that the client fills in itself; all others come from the server, such as its refusal of a
+// request enciphered with a token it does not know.
 struct NetCode {
   static constexpr int kOk = 0;
+  static constexpr int kNotLoggedIn = 2;
+  static constexpr int kWrongTokenOrMark = 3;
   static constexpr int kBadReply = -1;
   static constexpr int kNoConnection = -2;
 };
