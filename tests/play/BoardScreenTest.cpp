@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "game/board/KivEffectTileNew.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/board/KivUIMergeMap.h"
 #include "game/board/KivUIMergeTile.h"
@@ -235,6 +236,25 @@ TEST_F(BoardScreenTest, EveryTileAnOrderTakesFliesToTheCard) {
   EXPECT_EQ(flying(), 5);
   Driver().Frames(90);
   EXPECT_EQ(flying(), 0);
+}
+
+// Two hourglasses used one after the other each spread their ring, although the board pools only one.
+TEST_F(BoardScreenTest, EveryHourglassUsedShowsItsRing) {
+  OpenBoard("10501A10501");
+  const auto rings = [] {
+    int count = 0;
+    for (engine::Node* node : Screen().layer_effect->Children())
+      count +=
+          node->IsActiveSelf() && node->GetComponent<KivFramework::KivEffectSpeedCD>() != nullptr ? 1 : 0;
+    return count;
+  };
+  Screen().ActionTap(View(0, 0));
+  Screen().ActionTap(View(0, 1));
+  EXPECT_EQ(Model().TileCount(), 0);
+  EXPECT_EQ(rings(), 2);
+  Play("wait 3");
+  EXPECT_EQ(rings(), 0);
+  EXPECT_GE(Screen().effectSpeedCDPool.Count(), 2);
 }
 
 // A bubble whose life runs out under the finger turns into its coin where it stood, and the drag ends.

@@ -522,8 +522,7 @@ void KivUIMergeMap::ShowMergeTips2() {
 // ---- Effects.
 
 void KivUIMergeMap::PlayEffect(KivNodePool& pool, Vec3 position) {
-  Node* node = pool.TakePooled();
-  if (node == nullptr) return;
+  Node* node = pool.Get();  // a new copy when every pooled one is in use
   node->SetParent(layer_effect.Get());
   node->SetLocalScale(1);
   node->SetWorldPosition(position);
@@ -541,8 +540,7 @@ void KivUIMergeMap::PlayEffect(KivNodePool& pool, Vec3 position) {
 
 void KivUIMergeMap::ShowCreatEffect(Node* node) {
   if (node == nullptr) return;
-  Node* light = effectNewTilePool.TakePooled();
-  if (light == nullptr) return;
+  Node* light = effectNewTilePool.Get();
   light->SetParent(bottomLayout.Get());
   light->SetLocalScale(1);
   light->name = "createEffect";

@@ -202,8 +202,7 @@ Routine KivUIMergeMap::ShowSpeedCDEffect(int c0, int r0) {
 }
 
 void KivUIMergeMap::CreateSpeedCDEffect(KivUIMergeTile* view) {
-  Node* ring = effectSpeedCDPool.TakePooled();
-  if (ring == nullptr) return;
+  Node* ring = effectSpeedCDPool.Get();
   ring->SetParent(layer_effect.Get());
   ring->SetWorldPosition(view->GetNode()->WorldPosition());
   ring->SetActive(true);
