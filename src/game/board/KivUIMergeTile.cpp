@@ -378,7 +378,7 @@ void KivUIMergeTile::SetCD() {
   if (t.cdAuto != 0) ring->SetCD(static_cast<float>(t.remaining_tm_auto) / t.cdAuto, 0);
   if (t.boxUnlockCd != 0) {
     ring->SetCD(t.remaining_tm > 0 ? static_cast<float>(t.remaining_tm) / t.boxUnlockCd : 1, 0);
-    Show(boxCanOpenTips, t.remaining_tm == 0 && t.state == State::Normal);
+    Show(boxCanOpenTips, t.remaining_tm == 0);
   }
   if (t.IsClickCanProduct() || t.IsAutoCanProduct()) ring->SetCD(1, 0);
 }
@@ -555,6 +555,14 @@ void KivUIMergeTile::OnChangeTile(int id) {
 
 void KivUIMergeTile::SetActive(bool active) {
   GetNode()->SetActive(active);
+}
+
+MaterialPtr KivUIMergeTile::CheckShaderAndCreateMaterial(Shader shader, MaterialPtr material) {
+  if (shader == Shader::Lit || shader == Shader::Unlit) return nullptr;
+  if (material != nullptr && material->shader == shader) return material;
+  material = std::make_shared<Material>(shader);
+  icon->material = material;
+  return material;
 }
 
 // ---- The merge hint.

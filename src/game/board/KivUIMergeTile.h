@@ -112,11 +112,15 @@ class KivUIMergeTile : public KivTileView, public PressHandler, public DragHandl
   void OpenMysteryBox();
   void CheckPigGuide();
 
-  // ---- Not in use: a nudge away from another tile, a change of element, showing or hiding the view.
+  // ---- Not in use: a nudge away from another tile, a change of element, showing or hiding the view, a
+  // material for the icon.
   void ShowImpactEffect(Node* otherNode);
   void OnChangeTile(int id);
   void SetActive(bool active);
   void RefreshCDBubble() {}
+  // The icon's material in a picture shader: the one given when it already has that shader, else a new one
+  // put on the icon; none for a shader that pictures are not drawn with.
+  MaterialPtr CheckShaderAndCreateMaterial(Shader shader, MaterialPtr material);
 
   // ---- The merge hint.
   void ShowMergeTips(Node* otherNode);
