@@ -23,16 +23,16 @@ std::string SetAside(const std::string& file) {
 
 }  // namespace
 
-Sqlite::Sqlite(const std::filesystem::path& file, const char* schema) {
+Sqlite::Sqlite(const std::filesystem::path& file, const char* schema, SqliteSharing sharing) {
   try {
     try {
-      Open(file, schema);
+      Open(file, schema, sharing);
     } catch (const SqliteError& error) {
       if (!error.IsDamaged()) throw;
       Close();
       Log::Error(file.string() + " is unreadable (" + error.what() + ") and was set aside as " +
                  SetAside(file));
-      Open(file, schema);
+      Open(file, schema, sharing);
     }
   } catch (const SqliteError& error) {
     Close();
@@ -44,8 +44,10 @@ Sqlite::~Sqlite() {
   Close();
 }
 
-void Sqlite::Open(const std::filesystem::path& file, const char* schema) {
+void Sqlite::Open(const std::filesystem::path& file, const char* schema, SqliteSharing sharing) {
   Check(sqlite3_open(file.c_str(), &db_));
+  // Before the first read, which would map the log's index.
+  if (sharing == SqliteSharing::OneProcess) Run("PRAGMA locking_mode = EXCLUSIVE");
   // Until the file has proved sound, closing it must not write to it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   const std::string verdict = Run("PRAGMA quick_check(1)").at(0).at(0);

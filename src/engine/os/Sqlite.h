@@ -25,13 +25,19 @@ class SqliteError : public std::runtime_error {
   bool damaged_;
 };
 
+// Whether other processes may open the file while it is open here. A file of one process keeps the index of
+// its write-ahead log in memory, where a file that turns unwritable cannot take it away: a shared one maps
+// it from a file beside the database, and a process whose mapped page cannot be written dies of a bus error.
+enum class SqliteSharing { Shared, OneProcess };
+
 class Sqlite {
  public:
   using Row = std::vector<std::string>;
 
   // Opens or creates the file and runs `schema`. A damaged file is first set aside under another name, which
   // is logged.
-  Sqlite(const std::filesystem::path& file, const char* schema);
+  Sqlite(const std::filesystem::path& file, const char* schema,
+         SqliteSharing sharing = SqliteSharing::Shared);
   ~Sqlite();
   Sqlite(const Sqlite&) = delete;
   Sqlite& operator=(const Sqlite&) = delete;
@@ -42,7 +48,7 @@ class Sqlite {
   void Transaction(const std::function<void()>& work);
 
  private:
-  void Open(const std::filesystem::path& file, const char* schema);
+  void Open(const std::filesystem::path& file, const char* schema, SqliteSharing sharing);
   void Close();
   void Check(int code) const;
 

@@ -126,7 +126,7 @@ void Store::Open(const std::filesystem::path& folder) {
   State& state = *store;
   Files::CreateFolder(folder);  // the lock reports a failure, with its reason
   state.lock.emplace(folder);
-  state.database.emplace(folder / "store.db", kSchema);
+  state.database.emplace(folder / "store.db", kSchema, SqliteSharing::OneProcess);  // the lock is ours
   state.values.clear();
   state.unsavedKeys.clear();
   for (Sqlite::Row& row : state.database->Run("SELECT key, value FROM entries")) {

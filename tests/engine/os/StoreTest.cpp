@@ -126,5 +126,29 @@ TEST_F(StoreTest, AFailedCommitIsShownAndTriedAgain) {
   EXPECT_EQ(Store::GetString("board").size(), 200'000u);
 }
 
+// Files that cannot be written any more, as when the disk turns read-only: the commit fails, and the process
+// lives on to try again once they can.
+TEST_F(StoreTest, FilesThatTurnUnwritableFailTheCommitAndNothingElse) {
+  Reopen();
+  Store::SetString("gold", "5");
+  ASSERT_TRUE(Store::Commit());
+  EXPECT_FALSE(Files::Exists(File("-shm"))) << "the log's index is mapped from a file";
+  const auto immutable = [&](char sign) {
+    const std::string command =
+        fmt::format("chattr {}i '{}' '{}' 2>/dev/null", sign, File().string(), File("-wal").string());
+    return std::system(command.c_str()) == 0;
+  };
+  if (!immutable('+')) GTEST_SKIP() << "the files cannot be made immutable here";
+  for (int key = 0; key < 200; ++key) Store::SetString(std::to_string(key), std::string(1000, 'x'));
+  const bool committed = Store::Commit();
+  immutable('-');
+  EXPECT_FALSE(committed);
+  EXPECT_NE(Store::SaveError(), "");
+  EXPECT_TRUE(Store::Commit());
+  Reopen();
+  EXPECT_EQ(Store::GetString("199").size(), 1000u);
+  EXPECT_EQ(Store::GetString("gold"), "5");
+}
+
 }  // namespace
 }  // namespace engine
