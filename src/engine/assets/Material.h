@@ -19,7 +19,7 @@ class Texture;
 enum class Shader {
   Plain,      // a picture as it is
   Grey,       // a picture without its colours
-  Spotlight,  // a picture with a round hole at kCenter, of radius kRadius
+  Spotlight,  // a picture with a round hole at kCenter, of radius kRadius, kStretch times as wide
   Additive,   // a picture that adds its light to what is behind it
   Lit,        // a mesh under the scene's light
   Unlit,      // a mesh in its own colours
@@ -35,9 +35,11 @@ class Material {
   static constexpr std::string_view kOldTex = "_OldTex";
   static constexpr std::string_view kBlend = "_Blend";
   static constexpr std::string_view kTiling = "_Tiling";
-  // Spotlight, in canvas units from the middle of the canvas.
+  // Spotlight, in canvas units from the middle of the canvas; kStretch (default 1) widens the hole into an
+  // oval.
   static constexpr std::string_view kCenter = "_Center";
   static constexpr std::string_view kRadius = "_Silder";
+  static constexpr std::string_view kStretch = "_Stretch";
 
   explicit Material(Shader shader = Shader::Lit) : shader(shader) {}
 

@@ -112,7 +112,7 @@ void UprightQuad::SnapToPixels(Vec2 texels, bool solidEdge) {
   }
 }
 
-std::vector<Polygon> UprightQuad::WithHole(Vec2 center, float radius) const {
+std::vector<Polygon> UprightQuad::WithHole(Vec2 center, Vec2 radii) const {
   const Rect bounds = Bounds();
   std::vector<Polygon> pieces;
   const auto add = [&](const Polygon& piece) { pieces.push_back(piece.Clipped(bounds)); };
@@ -124,19 +124,20 @@ std::vector<Polygon> UprightQuad::WithHole(Vec2 center, float radius) const {
     if (low.x < high.x && low.y < high.y) add(UprightQuad{at(low), at(high)}.ToPolygon());
   };
 
-  // Four boxes around a square of whole pixels, and spokes inside that.
+  // Four boxes around a box of whole pixels, and spokes inside that.
   center = glm::round(center);
-  const float half = std::ceil(radius + kHoleSoftness);
+  const Vec2 half = glm::ceil(radii + kHoleSoftness);
   const Vec2 low = center - half, high = center + half;
   addBox(bounds.Min(), {bounds.Max().x, low.y});
   addBox({bounds.x, high.y}, bounds.Max());
   addBox({bounds.x, low.y}, {low.x, high.y});
   addBox({high.x, low.y}, {bounds.Max().x, high.y});
 
-  const auto clear = [&](Vec2 spoke) { return at(center + spoke * radius, 0); };
-  const auto dark = [&](Vec2 spoke) { return at(center + spoke * (radius + kHoleSoftness)); };
+  const auto clear = [&](Vec2 spoke) { return at(center + spoke * radii, 0); };
+  const auto dark = [&](Vec2 spoke) { return at(center + spoke * (radii + kHoleSoftness)); };
+  // On the box, with the spokes of the diagonals at its corners.
   const auto rim = [&](Vec2 spoke) {
-    return at(center + spoke * (half / std::max(std::abs(spoke.x), std::abs(spoke.y))));
+    return at(center + spoke / std::max(std::abs(spoke.x), std::abs(spoke.y)) * half);
   };
   for (int segment = 0; segment < kHoleSegments; ++segment) {
     const Vec2 a = HoleSpoke(segment), b = HoleSpoke(segment + 1);

@@ -50,8 +50,8 @@ struct UprightQuad {
   // Moves it by less than a pixel so that a picture of about its size is shown texel for pixel. A picture
   // with a solid edge keeps touching its neighbours.
   void SnapToPixels(Vec2 texels, bool solidEdge);
-  // The same rectangle with a round hole, soft at its edge.
-  std::vector<Polygon> WithHole(Vec2 center, float radius) const;
+  // The same rectangle with a round or oval hole, soft at its edge; the radii are across and up.
+  std::vector<Polygon> WithHole(Vec2 center, Vec2 radii) const;
 };
 
 // A turned rectangle with its sides fading out over one pixel, which hides their steps. Any other quad is

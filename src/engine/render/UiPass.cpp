@@ -71,7 +71,8 @@ UiPass::Paint UiPass::PaintOf(const DrawItem& item, const DrawList& list) const 
   if (shader == Shader::Spotlight) {
     const Vec2 center(item.material->GetVector(Material::kCenter));
     paint.holeCenter = (list.canvasCenter + center * list.canvasScale) * scale_;
-    paint.holeRadius = item.material->GetFloat(Material::kRadius) * list.canvasScale * scale_.x;
+    const float radius = item.material->GetFloat(Material::kRadius) * list.canvasScale * scale_.x;
+    paint.holeRadii = {radius * item.material->GetFloat(Material::kStretch, 1), radius};
   }
   return paint;
 }
@@ -90,7 +91,7 @@ bool UiPass::HidesAll(const DrawItem& item, const DrawList& list) {
   };
   if (!covers(polygon.Bounds()) || !UprightQuad::Of(polygon)) return false;
   const Paint paint = PaintOf(item, list);
-  if (paint.color.a < 1 || paint.holeRadius > 0 || !covers(paint.clip)) return false;
+  if (paint.color.a < 1 || paint.holeRadii.y > 0 || !covers(paint.clip)) return false;
   if (!quad->sprite) return true;
   // The middle of a sliced picture does not tell its scale.
   return !quad->sprite->Border().Any() &&
@@ -137,12 +138,12 @@ void UiPass::AddUpright(UprightQuad quad, const Picture& picture, bool plain, co
 
   DrawMode mode;
   if (Area(bounds.Intersection(paint.clip)) > Area(target_) * kBigShare) {
-    mode.blended = !picture.opaque || paint.color.a < 1 || paint.holeRadius > 0;
+    mode.blended = !picture.opaque || paint.color.a < 1 || paint.holeRadii.y > 0;
     mode.textured = !plain;
     mode.filtered = bounds.Size() != picture.size || !ShowsWholePicture(quad.ToPolygon());
   }
-  if (paint.holeRadius <= 0) return Emit(quad.ToPolygon(), picture, paint, mode);
-  for (const Polygon& piece : quad.WithHole(paint.holeCenter, paint.holeRadius)) {
+  if (!(paint.holeRadii.x > 0 && paint.holeRadii.y > 0)) return Emit(quad.ToPolygon(), picture, paint, mode);
+  for (const Polygon& piece : quad.WithHole(paint.holeCenter, paint.holeRadii)) {
     Emit(piece, picture, paint, mode);
   }
 }

@@ -24,7 +24,7 @@ class UiPass {
     bool clipped = false;
     bool grey = false;
     Vec2 holeCenter{};
-    float holeRadius = 0;
+    Vec2 holeRadii{};  // across and up
   };
 
   Paint PaintOf(const DrawItem& item, const DrawList& list) const;

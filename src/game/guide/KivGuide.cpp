@@ -1,6 +1,7 @@
 #include "game/guide/KivGuide.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "game/common/Hux.h"
 #include "game/gameevent/KivEvents.h"
@@ -14,6 +15,25 @@ REGISTER_COMPONENT(KivGuide);
 namespace {
 
 constexpr float kQuarterTurn = 90;
+constexpr float kRimGap = 16;     // canvas units kept between a ring and the screen's edge
+constexpr float kTargetGap = 10;  // and at least between the target's sides and a ring drawn smaller
+
+// The hole around a target of half size `half` at `center`: an oval through its corners, as much wider than
+// tall as the target. Near the screen's edge it is drawn smaller across that edge, though never closer to the
+// target than a little outside its sides, and, when the target itself is that near the edge, moved in, so
+// that all of it shows. `center` and the area are in the same units.
+Vec2 FitHole(Vec2& center, Vec2 half, const Rect& area) {
+  Vec2 radii = half * std::numbers::sqrt2_v<float>;
+  const Vec2 low = area.Min() + kRimGap, high = area.Max() - kRimGap;
+  for (const int axis : {0, 1}) {
+    const float room = std::min(center[axis] - low[axis], high[axis] - center[axis]);
+    if (radii[axis] <= room) continue;
+    radii[axis] = std::min(radii[axis], std::max(room, half[axis] + kTargetGap));
+    if (high[axis] - low[axis] >= 2 * radii[axis])
+      center[axis] = std::clamp(center[axis], low[axis] + radii[axis], high[axis] - radii[axis]);
+  }
+  return radii;
+}
 
 }  // namespace
 
@@ -75,7 +95,8 @@ void KivGuide::Init(const GuideDataItem& step) {
     return;
   }
   isShadow = true;
-  pos_target = found->WorldPosition();
+  // The middle of what it shows, which is where its pivot is for most, but not for a bar held by its end.
+  pos_target = found->LocalToWorld(Vec3(found->LocalRect().Center(), 0));
   if (arrow && highLight.arrow.size() >= 3) {
     arrow->SetActive(true);
     arrow->SetWorldPosition(pos_target + Vec3(highLight.arrow[0], highLight.arrow[1], 0));
@@ -100,22 +121,30 @@ void KivGuide::Init(const GuideDataItem& step) {
                                           Vec2(box.x + box.width, box.y + box.height),
                                           Vec2(box.x + box.width, box.y)};
   for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = ToCanvas(screenCorners[i]);
-  diameter = 0.5f * glm::distance(corners[0], corners[2]);
-  const Vec2 center = ToCanvas(Vec2(box.x + box.width / 2, box.y + box.height / 2));
+  Vec2 center = ToCanvas(Vec2(box.x + box.width / 2, box.y + box.height / 2));
+  const Canvas* root = TutorialCanvas();
+  const Vec2 half = 0.5f * glm::abs(corners[2] - corners[0]);
+  const Vec2 radii = root != nullptr ? FitHole(center, half, root->GetNode()->LocalRect())
+                                     : Vec2(0.5f * glm::distance(corners[0], corners[2]));
+  diameter = radii.y;
+  const float stretch = radii.y > 0 ? radii.x / radii.y : 1;
   Image* overlay = Overlay();
   SetRadius(current);
-  if (overlay != nullptr) overlay->material->SetVector(Material::kCenter, Vec4(center, 0, 0));
+  if (overlay != nullptr) {
+    overlay->material->SetVector(Material::kCenter, Vec4(center, 0, 0));
+    overlay->material->SetFloat(Material::kStretch, stretch);
+  }
   SetOverlayColor(color_shadow);
   // The hole opens as wide as the screen and closes in on the target.
   float widest = 0;
-  if (const Canvas* root = TutorialCanvas()) {
+  if (root != nullptr) {
     const Rect area = root->GetNode()->LocalRect();
     for (const Vec2 corner :
          {Vec2(area.x, area.y), Vec2(area.x, area.y + area.height), Vec2(area.x + area.width, area.y),
           Vec2(area.x + area.width, area.y + area.height)})
       widest = std::max(widest, glm::distance(center, corner));
   }
-  current = std::max(current, widest);
+  current = std::max(current, widest / std::min(stretch, 1.0f));
   SetRadius(current);
 }
 

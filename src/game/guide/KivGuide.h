@@ -1,4 +1,4 @@
-// The tutorial's spotlight: a full-screen overlay whose spotlight material cuts a round hole over a target,
+// The tutorial's spotlight: a full-screen overlay whose spotlight material cuts a hole over a target,
 // with an optional arrow and tap finger. The overlay takes every touch; its KivEventPermeate hands those on
 // the one target through. As a clear blocker it only keeps touches away from everything but one object.
 #pragma once
