@@ -18,6 +18,8 @@ class KivUIGuide : public KivDialog {
   static constexpr Vec3 kBoxHome{-120, 78, 0};
   // Pixels from the top of the screen to the top of a raised box: room for the head and the top bar.
   static constexpr float kBoxTopMargin = 330;
+  // The box's height fits its text within these; a longer text shrinks to the tallest.
+  static constexpr float kBoxMinHeight = 150;
   static constexpr float kBoxHeight = 250;
   static constexpr Color colorMask{0, 0, 0, 0.5f};
   static constexpr Color colorBlank{0, 0, 0, 0};
@@ -34,6 +36,11 @@ class KivUIGuide : public KivDialog {
 
  protected:
   void OnCreate() override;
+
+ private:
+  // Fits the box to its text, and puts it by the speaker, or at the top for a step that asks, unless that
+  // covers what the step points at: then on the first other side or height that keeps clear of it.
+  void PlaceBox(Node& box, const KivGuideMsgData& msg);
 };
 
 // A full-screen blocker over all input, shown for a time.
