@@ -42,6 +42,19 @@ TEST_F(OpeningPlayTest, TheComicOpensTheHomeByItselfAtItsEnd) {
   Play("until btn_toBoard 5");
 }
 
+TEST_F(OpeningPlayTest, ATapOnAPageOnceItIsFullyShownTurnsToTheNext) {
+  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play(kSignIn);
+  Play("until p1 10 \n wait 0.3");
+  EXPECT_FALSE(IsVisible("tap_hint"));  // the first page is still coming in, and a tap does nothing yet
+  Play("tap btn_next \n wait 0.2");
+  EXPECT_FALSE(IsVisible("p2"));
+  Play("until tap_hint 2 \n tap btn_next \n wait 0.5");
+  EXPECT_TRUE(IsVisible("p2"));  // by itself it would come 3.8 s in
+  EXPECT_FALSE(IsVisible("tap_hint"));
+  Play("until tap_hint 2");
+}
+
 class LevelUpPlayTest : public PlayTest {
  protected:
   void SetUp() override {

@@ -13,12 +13,18 @@ void KivComicPlot::Describe(Fields& fields) {
   fields.Required("amin", amin);
   fields.Required("btn_skip", btn_skip);
   fields.Required("sound", sound);
+  fields.Optional("btn_next", btn_next);
+  fields.Optional("tap_hint", tap_hint);
   fields.Method("OnAnimEnd", [this] { OnAnimEnd(); });
   fields.Method("PlaySound", [this] { PlaySound(); });
+  fields.Method("PageShown", [this] { PageShown(); });
+  fields.Method("PageOver", [this] { PageOver(); });
 }
 
 void KivComicPlot::OnCreate() {
   KivUITools::SetButton<KivButton>(btn_skip, "", [this](KivButtonEvent) { Skip(); });
+  if (btn_next) KivUITools::SetButton<KivButton>(btn_next, "", [this](KivButtonEvent) { Next(); });
+  ShowHint(false);
 }
 
 void KivComicPlot::OnStart() {
@@ -53,8 +59,28 @@ void KivComicPlot::Skip() {
   KivResource::ClearResource();
 }
 
+void KivComicPlot::Next() {
+  // The page's end is an event of the animation, so the animation is played on to it step by step.
+  for (float played = 0; pageShown_ && amin && played < kMostTurn; played += kTurnStep)
+    amin->Advance(kTurnStep);
+}
+
 void KivComicPlot::OnAnimEnd() {
+  ShowHint(false);
   if (progressValue >= SceneLoad::kReady) Skip();
+}
+
+void KivComicPlot::PageShown() {
+  ShowHint(true);
+}
+
+void KivComicPlot::PageOver() {
+  ShowHint(false);
+}
+
+void KivComicPlot::ShowHint(bool shown) {
+  pageShown_ = shown;
+  if (tap_hint) tap_hint->SetActive(shown);
 }
 
 void KivComicPlot::PlaySound() {
