@@ -19,7 +19,7 @@ class KivUIGuide : public KivDialog {
   // Pixels from the top of the screen to the top of a raised box: room for the head and the top bar.
   static constexpr float kBoxTopMargin = 330;
   // The box's height fits its text within these; a longer text shrinks to the tallest.
-  static constexpr float kBoxMinHeight = 150;
+  static constexpr float kBoxMinHeight = 160;
   static constexpr float kBoxHeight = 250;
   static constexpr Color colorMask{0, 0, 0, 0.5f};
   static constexpr Color colorBlank{0, 0, 0, 0};

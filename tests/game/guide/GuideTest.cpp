@@ -68,6 +68,8 @@ class GuideTest : public GameTest {
       {"name": "canvas", "Canvas": {}, "children": [
         {"name": "a", "pos": [-400, 0], "size": [200, 200], "Image": {}, "GuideTestButton": {}},
         {"name": "b", "pos": [400, 0], "size": [200, 200], "Image": {}, "GuideTestButton": {}},
+        {"name": "corner", "anchor": "bottom-left", "pivot": "bottom-left", "pos": [10, 10], "size": [400, 100],
+         "Image": {}, "GuideTestButton": {}},
         {"include": "ui/ui_manager", "set": {"layerDialog/layerWarring": {"children": [{"include": "ui/guide"}]}}},
         {"name": "guide_lock", "anchor": "fill", "Image": {"color": "#00000000"}, "KivUIGuideLock": {}}]}]})");
     Frames();
@@ -108,6 +110,8 @@ class GuideTest : public GameTest {
       {"highLight": [{"path": "root/canvas/missing", "clickNext": 1}]},
       {"listenEvent": "V|v|0", "msgData": {"txt": "bye", "place": "top"}}]},
     {"id": "g5", "data": []},
+    {"id": "g6", "once": -1, "data": [
+      {"msgData": {"txt": "hi", "p": 1}, "highLight": [{"path": "root/canvas/corner", "clickNext": 1}]}]},
     {"id": "g12009", "once": 4, "data": [{"listenEvent": "Q|q|0"}]},
     {"id": "g12010", "once": 5, "data": [{"listenEvent": "Q|q|0"}]}]})";
 
@@ -181,6 +185,29 @@ TEST_F(GuideTest, ADoneBagGuideRunsTheFullBagGuideOnlyWithAFullBag) {
   model->maxBagCount = capacity;
 }
 
+TEST_F(GuideTest, NearACornerTheHoleStaysOnTheScreenAndTheSpeechGoesWhereItCoversNothing) {
+  KivUIGuideMgr::Run("g6");
+  Wait(2);
+  const KivGuide& spot = *Mgr().guide;
+  const Material& hole = *spot.GetComponent<Image>()->material;
+  // An oval, about as much wider than tall as the bar, that still holds the bar's middle.
+  const Vec2 center(hole.GetVector(Material::kCenter));
+  const Vec2 radii(spot.current * hole.GetFloat(Material::kStretch), spot.current);
+  EXPECT_GT(radii.x, 3 * radii.y);
+  EXPECT_GE(radii.y, 50);
+  const Vec2 middle(-960 + 10 + 200, -540 + 10 + 50);
+  EXPECT_LT(glm::length((middle - center) / radii), 1);
+  // All of it on the screen.
+  EXPECT_GE(center.x - radii.x, -960);
+  EXPECT_GE(center.y - radii.y, -540);
+
+  // The speaker's box would stand over the bar at the bottom left, so it goes to the top on that side.
+  ASSERT_NE(Speech(), nullptr);
+  const Node* box = Speech()->Find("frame/box");
+  const float top = Speech()->Size().y - KivUIGuide::kBoxTopMargin - box->Size().y;
+  EXPECT_EQ(box->LocalPosition(), Vec3(KivUIGuide::kBoxBeside.x, top, 0));
+}
+
 TEST_F(GuideTest, MalformedCommandsAreLoggedAndTheStepsGoOn) {
   KivUIGuideMgr::Run("g3");
   Frames(8);
@@ -246,9 +273,11 @@ TEST_F(GuideTest, TheSpotlightLetsOnlyItsTargetThroughAndItsSpeechClosesIt) {
   EXPECT_TRUE(Logged("路径没找到:root/canvas/missing"));
   ASSERT_NE(Speech(), nullptr);
   EXPECT_EQ(Speech()->Find<Label>("frame/box/text")->Text(), "bye");
-  // Raised to the top, the narrator's box keeps its side.
-  const float top = Speech()->Size().y - KivUIGuide::kBoxTopMargin - KivUIGuide::kBoxHeight;
-  EXPECT_EQ(Speech()->Find("frame/box")->LocalPosition(), Vec3(KivUIGuide::kBoxHome.x, top, 0));
+  // Raised to the top, the narrator's box keeps its side; it is as low as its one line lets it be.
+  const Node* box = Speech()->Find("frame/box");
+  EXPECT_EQ(box->Size().y, KivUIGuide::kBoxMinHeight);
+  const float top = Speech()->Size().y - KivUIGuide::kBoxTopMargin - box->Size().y;
+  EXPECT_EQ(box->LocalPosition(), Vec3(KivUIGuide::kBoxHome.x, top, 0));
   // A forced exit removes the speech without a word.
   heard.clear();
   Mgr().ForcedExitGuide();
