@@ -1,5 +1,6 @@
 #include "game/ui/KivUISwitchRoom.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/anim/Tweens.h"
@@ -152,6 +153,25 @@ void KivUIScrCenter::OnEndDrag(const PointerEvent& /*event*/) {
   if (!content_) return;
   if (auto* view = GetComponent<ScrollView>()) view->StopMovement();
   targetPos = FindClosestChildPos(ContentPosition(), curCenterChildIndex);
+  MoveToCentre();
+}
+
+void KivUIScrCenter::OnWheel(const PointerEvent& event) {
+  if (!content_ || childrenPos.empty()) return;
+  notches_ += event.delta.y;
+  const int steps = static_cast<int>(notches_);
+  if (steps == 0) return;
+  notches_ -= static_cast<float>(steps);
+  int index = curCenterChildIndex;
+  if (index < 0) FindClosestChildPos(ContentPosition(), index);
+  index = std::clamp(index - steps, 0, static_cast<int>(childrenPos.size()) - 1);
+  move_.Kill();
+  curCenterChildIndex = index;
+  targetPos = childrenPos[static_cast<std::size_t>(index)];
+  MoveToCentre();
+}
+
+void KivUIScrCenter::MoveToCentre() {
   move_ = Dir == ScrollDir::Horizontal ? LocalMoveXTo(content_, targetPos, ToCenterTime)
                                        : LocalMoveYTo(content_, targetPos, ToCenterTime);
   SetCellScale(1);

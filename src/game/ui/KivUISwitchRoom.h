@@ -41,6 +41,8 @@ class KivUIScrCenter : public Component, public DragHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  // A notch of the wheel centres the next entry; away from the player, the one before.
+  void OnWheel(const PointerEvent& event) override;
   void Describe(Fields& fields) override;
 
  protected:
@@ -49,9 +51,11 @@ class KivUIScrCenter : public Component, public DragHandler {
  private:
   float ContentPosition() const;
   Node* Entry(int index) const;
+  void MoveToCentre();
 
   Ref<Node> content_;
   Tween move_;
+  float notches_ = 0;  // of a wheel that turns in parts of a notch, those not yet taken
 };
 
 class KivUISwitchRoom : public KivDialog {

@@ -187,6 +187,26 @@ TEST_F(DecorationDialogsTest, TheRoomSwitchOffersRoomOneAndShowsTheTerraceAsComi
   EXPECT_EQ(KivDecorateData::Instance()->RoomID(), 1);
 }
 
+TEST_F(DecorationDialogsTest, EachNotchOfTheWheelCentresTheNextRoomOrTheOneBefore) {
+  Progress("1_1", "", 0);
+  auto* dialog = Open<KivUISwitchRoom>(KivDialogOpenSwitchRoom());
+  ASSERT_NE(dialog, nullptr);
+  Wait(0.5f);
+  const KivUIScrCenter& list = *dialog->scrcenter;
+  const auto turn = [&](float notches) {
+    Input::MoveFinger(Input::kMouseFinger, Canvas::ScreenRect(list.GetNode()).Center());
+    Input::TurnWheel(notches);
+    Wait(1);
+    EXPECT_NEAR(dialog->layout->LocalPosition().x, list.childrenPos[static_cast<std::size_t>(dialog->idx)],
+                1);
+    return dialog->idx;
+  };
+  EXPECT_EQ(turn(-1), 1);  // toward the player: the next
+  EXPECT_EQ(turn(-1), 1);  // there is none after the last
+  EXPECT_EQ(turn(0.5f), 1);
+  EXPECT_EQ(turn(0.5f), 0);  // two halves make a notch
+}
+
 TEST_F(DecorationDialogsTest, TheTwoSpeakerStoryChangesPortraitsOnlyWhenTheSpeakerChanges) {
   auto* story = Open<KivUIPlot2>(KivDialogOpenPlot2("s1"));
   ASSERT_NE(story, nullptr);
