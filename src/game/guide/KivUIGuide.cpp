@@ -85,8 +85,10 @@ void KivUIGuide::PlaceBox(Node& box, const KivGuideMsgData& msg) {
   // The frame stands at the bottom of the screen and the box's pivot is its bottom edge.
   const float top = GetNode()->Size().y - kBoxTopMargin - box.Size().y;
   const bool raises = top > 0;
-  const Vec3 home = msg.p != 0 ? kBoxBeside : kBoxHome;
-  const Vec3 across = msg.p != 0 ? kBoxHome : kBoxBeside;
+  // The frame stands at the right, so on a screen wider than the design the speaker's box keeps to the left.
+  const Vec3 beside = kBoxBeside - Vec3(std::max(0.0f, GetNode()->Size().x - Canvas::kDesignSize.x), 0, 0);
+  const Vec3 home = msg.p != 0 ? beside : kBoxHome;
+  const Vec3 across = msg.p != 0 ? kBoxHome : beside;
   const float first = msg.place == "top" && raises ? top : home.y;
   const float second = first == top ? home.y : top;
   std::vector<Vec3> places{{home.x, first, 0}};
