@@ -81,20 +81,27 @@ TEST_F(RendererTest, GreyAndAdditiveMaterials) {
   EXPECT_THAT(frame.At(150, 55), IsAbout(255, 64, 0));
 }
 
-TEST_F(RendererTest, TheSpotlightCutsARoundHoleAndLeavesNoSeam) {
+TEST_F(RendererTest, TheSpotlightCutsARoundOrOvalHoleAndLeavesNoSeam) {
   Add(R"({"anchor": "fill", "Image": {}})");
   const auto spotlight = std::make_shared<Material>(Shader::Spotlight);
   spotlight->SetVector(Material::kCenter, {40, -30, 0, 0});
   spotlight->SetFloat(Material::kRadius, 25);
   Add(R"({"anchor": "fill", "Image": {"color": "#00000080"}})")->material = spotlight;
-  const Bitmap frame = Shoot(400, 200);
 
-  for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < frame.width; ++x) {
-      const float distance = glm::distance(Vec2(x, y), Vec2(280, 40));
-      if (distance > 48 && distance < 55) continue;
-      const int expected = distance < 50 ? 255 : 127;
-      ASSERT_NEAR(frame.At(x, y).r, expected, 1) << x << "," << y;
+  for (const float stretch : {1.0f, 2.6f}) {
+    spotlight->SetFloat(Material::kStretch, stretch);
+    const Bitmap frame = Shoot(400, 200);
+    const Vec2 radii(50 * stretch, 50);
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        // Half a pixel of softness outside the edge, in units of the radius on the way there.
+        const Vec2 from = Vec2(x, y) - Vec2(280, 40);
+        const float reach = glm::length(from / radii);
+        const float softness = reach > 0 ? 5 * reach / glm::length(from) : 0;
+        if (reach > 1 - softness && reach < 1 + softness) continue;
+        const int expected = reach < 1 ? 255 : 127;
+        ASSERT_NEAR(frame.At(x, y).r, expected, 1) << x << "," << y << " stretched " << stretch;
+      }
     }
   }
 }
