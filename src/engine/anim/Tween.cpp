@@ -121,18 +121,6 @@ void KillTweens(std::string_view id) {
   }
 }
 
-void CompleteTweens(const Object* owner) {
-  ForEachRunning([owner](Timeline& timeline) {
-    if (timeline.owner.Get() == owner) timeline.Complete();
-  });
-}
-
-bool IsTweening(const Object* owner) {
-  return std::ranges::any_of(*running, [owner](const auto& timeline) {
-    return timeline->IsAlive() && timeline->owner.Get() == owner;
-  });
-}
-
 void AdvanceTweens(float seconds) {
   ForEachRunning([seconds](Timeline& timeline) { timeline.Advance(seconds); });
   std::erase_if(*running, [](const auto& timeline) { return !timeline->IsAlive(); });

@@ -72,8 +72,6 @@ Tween Sequence(Owner owner);
 // These reach the tweens and sequences that run by themselves, not the parts of a sequence.
 void KillTweens(const Object* owner);
 void KillTweens(std::string_view id);
-void CompleteTweens(const Object* owner);
-bool IsTweening(const Object* owner);
 
 // The Runtime's per-frame call.
 void AdvanceTweens(float seconds);

@@ -52,10 +52,6 @@ Tween LocalMoveYTo(Node* node, float y, float seconds) {
   return LocalAxisTo(node, 1, y, seconds);
 }
 
-Tween AnchoredMoveTo(Node* node, Vec2 position, float seconds) {
-  return Change(node, position, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
-}
-
 Tween FollowPath(Node* node, std::vector<Vec3> points, float seconds) {
   return Tween::Create(node, seconds, [node, points = std::move(points)]() mutable -> Tween::Show {
     points.insert(points.begin(), node->WorldPosition());

@@ -18,7 +18,6 @@ Tween MoveTo(Node* node, Vec3 worldPosition, float seconds);
 Tween LocalMoveTo(Node* node, Vec3 position, float seconds);
 Tween LocalMoveXTo(Node* node, float x, float seconds);
 Tween LocalMoveYTo(Node* node, float y, float seconds);
-Tween AnchoredMoveTo(Node* node, Vec2 position, float seconds);
 // From where the node is through the world points, along a Catmull-Rom curve whose length sets the pace.
 Tween FollowPath(Node* node, std::vector<Vec3> points, float seconds);
 
