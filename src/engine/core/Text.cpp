@@ -69,15 +69,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text) {
   return ShiftLetters(text, 'A', 'a');
 }
-std::string ToUpper(std::string_view text) {
-  return ShiftLetters(text, 'a', 'A');
-}
 
 std::optional<int> ParseInt(std::string_view text) {
   return ParseNumber<int>(text);
-}
-std::optional<std::int64_t> ParseInt64(std::string_view text) {
-  return ParseNumber<std::int64_t>(text);
 }
 
 std::optional<float> ParseFloat(std::string_view text) {

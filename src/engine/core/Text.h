@@ -17,14 +17,12 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string ToLower(std::string_view text);  // ASCII letters only
-std::string ToUpper(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
 }
 
 // The whole text must be one decimal number that fits; a sign and surrounding white space are allowed.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);  // finite
 
 // Malformed sequences become U+FFFD.
