@@ -68,10 +68,6 @@ void Http::SetNetworkDown(bool down) {
   client->networkDown = down;
 }
 
-bool Http::IsNetworkDown() {
-  return client->networkDown;
-}
-
 void Http::WaitForRequests() {
   for (Request& request : client->requests) {
     request.transfer->Start(client->multi.get());

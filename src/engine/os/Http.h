@@ -76,7 +76,6 @@ class Http {
 
   // While the network is down, every new request ends in a connection error.
   static void SetNetworkDown(bool down);
-  static bool IsNetworkDown();
 
   // Blocks until the requests in flight have ended, running them one after the other in the order they were
   // sent. Called after every frame, it makes a run repeatable: the next frame delivers them all in that

@@ -124,16 +124,6 @@ bool Input::MouseDown() {
   return touch && touch->phase == TouchPhase::Began;
 }
 
-bool Input::MouseHeld() {
-  const Touch* touch = FirstRealTouch();
-  return touch && touch->IsDown();
-}
-
-bool Input::MouseUp() {
-  const Touch* touch = FirstRealTouch();
-  return touch && !touch->IsDown();
-}
-
 float Input::Wheel() {
   return input->keys.wheel;
 }

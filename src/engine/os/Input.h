@@ -37,8 +37,6 @@ class Input {
   // Where the mouse or the first finger last was.
   static Vec2 MousePosition();
   static bool MouseDown();  // the first finger came down in this frame
-  static bool MouseHeld();
-  static bool MouseUp();  // it was lifted in this frame
   // Notches the wheel turned in this frame; positive is away from the player (zoom in, scroll up).
   static float Wheel();
 

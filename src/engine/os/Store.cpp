@@ -86,10 +86,6 @@ float Store::GetFloat(std::string_view key, float fallback) {
   return GetNumber(key, fallback);
 }
 
-bool Store::HasKey(std::string_view key) {
-  return store->values.contains(key);
-}
-
 void Store::SetString(std::string_view key, std::string_view value) {
   State& state = *store;
   const auto [entry, added] = state.values.try_emplace(std::string(key));

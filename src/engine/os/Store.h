@@ -15,7 +15,6 @@ class Store {
   static std::string GetString(std::string_view key, std::string_view fallback = "");
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
-  static bool HasKey(std::string_view key);
 
   static void SetString(std::string_view key, std::string_view value);
   static void SetInt(std::string_view key, int value);

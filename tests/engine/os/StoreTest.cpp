@@ -32,8 +32,8 @@ TEST_F(StoreTest, KeepsValuesAndDeletionsAcrossRestarts) {
   Store::DeleteKey("gone");
   Reopen();
   EXPECT_EQ(Store::GetString("it's"), "a\0'); DROP TABLE entries"s);
-  EXPECT_TRUE(Store::HasKey("empty"));
-  EXPECT_FALSE(Store::HasKey("gone"));
+  EXPECT_EQ(Store::GetString("empty", "missing"), "");
+  EXPECT_EQ(Store::GetInt("gone", 7), 7);
   EXPECT_EQ(Store::GetFloat("music"), 0.3f);
   EXPECT_EQ(Store::GetInt("it's", 7), 7);
 }
@@ -96,7 +96,7 @@ TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
   for (const std::string& bytes : damaged) {
     Files::Write(File(), bytes);
     Reopen();
-    EXPECT_FALSE(Store::HasKey("1"));
+    EXPECT_EQ(Store::GetInt("1", 7), 7);
     Store::SetInt("1", 1);
     EXPECT_TRUE(Store::Commit());
     Restart();
