@@ -31,7 +31,6 @@ class Runtime {
 
   // Tells the components that the app lost or regained the focus, and was paused or resumed.
   void SetInBackground(bool inBackground);
-  bool IsInBackground() const { return inBackground_; }
 
  private:
   ProcessState state_;

@@ -39,10 +39,6 @@ Mat4 Camera::Projection(float aspect) const {
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 
-Mat4 Camera::Projection() const {
-  return Projection(Screen::Width() / Screen::Height());
-}
-
 Vec2 Camera::HalfExtent(float distance) const {
   const float halfHeight = orthographic ? size : distance * std::tan(glm::radians(fieldOfView) / 2);
   return {halfHeight * Screen::Width() / Screen::Height(), halfHeight};

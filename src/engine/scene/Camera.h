@@ -31,7 +31,6 @@ class Camera : public Component {
   Mat4 View() const;
   // To OpenGL's clip space. `aspect` is width over height.
   Mat4 Projection(float aspect) const;
-  Mat4 Projection() const;
 
   // In screen points z is the distance in front of the camera, in world units.
   Vec3 WorldToScreen(Vec3 point) const;

@@ -158,10 +158,6 @@ Node* Scenes::Find(std::string_view path) {
   });
 }
 
-Node* Scenes::FindWithTag(std::string_view tag) {
-  return FindActive(TopNodes(), [tag](Node& node) { return node.tag == tag ? &node : nullptr; });
-}
-
 int Scenes::NodeCount() {
   int count = 0;
   for (const Node* top : TopNodes()) top->Visit([&count](const Node&) { ++count; });

@@ -45,7 +45,6 @@ class Scenes {
   static std::vector<Node*> TopNodes(std::string_view scene);
   // An active node: "/a/b" starts at a top node, "a/b" at any node named "a".
   static Node* Find(std::string_view path);
-  static Node* FindWithTag(std::string_view tag);
   static int NodeCount();
 
   static void AdvanceLoads();

@@ -117,7 +117,7 @@ TEST_F(TemplateTest, ACameraIsLeftHandedAndItsConversionsAgree) {
   const Vec3 screen = camera->WorldToScreen(point);
   EXPECT_LT(glm::distance(screen, Vec3(960 + 540, 540 + 270, 10)), 0.01f);
   EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), point), 0.001f);
-  const Vec4 clip = camera->Projection() * camera->View() * Vec4(point, 1);
+  const Vec4 clip = camera->Projection(Screen::Width() / Screen::Height()) * camera->View() * Vec4(point, 1);
   EXPECT_NEAR(clip.y / clip.w, 0.5f, 0.001f);
 }
 
