@@ -6,7 +6,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(IgnoreLayout);
 REGISTER_COMPONENT(RowLayout);
 REGISTER_COMPONENT(ColumnLayout);
 REGISTER_COMPONENT(GridLayout);
@@ -14,7 +13,7 @@ REGISTER_COMPONENT(GridLayout);
 std::vector<Node*> LayoutGroup::Items() const {
   std::vector<Node*> items;
   for (Node* child : GetNode()->Children()) {
-    if (child->IsActiveSelf() && child->GetComponent<IgnoreLayout>() == nullptr) items.push_back(child);
+    if (child->IsActiveSelf()) items.push_back(child);
   }
   return items;
 }
@@ -33,11 +32,6 @@ void LayoutGroup::Place(Node& item, Vec2 start, Vec2 size) {
 void LayoutGroup::Describe(Fields& fields) {
   fields.Value("padding", padding_);
   fields.Value("align", align_);
-}
-
-void LineLayout::SetSpacing(float spacing) {
-  spacing_ = spacing;
-  Invalidate(GetNode());
 }
 
 Vec2 LineLayout::ContentSize(const std::vector<Node*>& items) const {

@@ -3,7 +3,6 @@
 //   "RowLayout": {"spacing": 12}
 //   "ColumnLayout": {"spacing": 8, "padding": [20, 10, 20, 10], "align": "top", "stretch": true}
 //   "GridLayout": {"cell": [150, 150], "spacing": [10, 20], "columns": 4, "align": "top-left"}
-//   "IgnoreLayout": {}   on a child that keeps its own place, such as a background
 //   padding   one number or [left, top, right, bottom]
 //   align     where the children sit together; "center" by default (see Alignment.h)
 //   stretch   children take the row's height or the column's width; otherwise they keep their sizes
@@ -16,8 +15,6 @@
 #include "engine/ui/Layout.h"
 
 namespace engine {
-
-class IgnoreLayout : public Component {};
 
 class LayoutGroup : public Layout, public Measurable {
  public:
@@ -45,7 +42,6 @@ class LayoutGroup : public Layout, public Measurable {
 class LineLayout : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing);
 
   Vec2 PreferredSize(float width) const override;
   void Describe(Fields& fields) override;

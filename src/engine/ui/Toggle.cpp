@@ -4,32 +4,17 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(ToggleGroup);
 REGISTER_COMPONENT(Toggle);
-
-void ToggleGroup::Describe(Fields& fields) {
-  fields.Value("allowNone", allowNone);
-}
 
 void Toggle::SetOn(bool on) {
   if (on == on_) return;
   on_ = on;
   Show();
-  if (on) TurnOthersOff();
   changed.Send(on);
 }
 
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
-  const ToggleGroup* group = Group();
-  if (!on_ || group == nullptr || group->allowNone) SetOn(!on_);
-}
-
-void Toggle::TurnOthersOff() {
-  const ToggleGroup* group = Group();
-  if (group == nullptr) return;
-  for (Toggle* other : group->GetNode()->GetComponentsInChildren<Toggle>()) {
-    if (other != this && other->Group() == group) other->SetOn(false);
-  }
+  SetOn(!on_);
 }
 
 void Toggle::Show() {

@@ -109,17 +109,20 @@ TEST_F(ControlsTest, AFieldShowsTheEndOfItsTextAndAListenerMayCutIt) {
   EXPECT_EQ(field->GetNode()->Find<Label>("label")->Text(), "t");
 }
 
-TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
-  Node* group = Add(R"({"name": "group", "ToggleGroup": {}, "children": [
-    {"name": "a", "size": [50, 50], "Toggle": {"on": true}, "children": [{"name": "checkmark"}]},
-    {"name": "b", "size": [50, 50], "pos": [100, 0], "Toggle": {}}]})");
+TEST_F(ControlsTest, ATapTurnsAToggleOverAndItsCheckmarkFollows) {
+  Node* node =
+      Add(R"({"name": "a", "size": [50, 50], "Toggle": {"on": true}, "children": [{"name": "checkmark"}]})");
+  auto* toggle = node->GetComponent<Toggle>();
   std::vector<bool> notices;
-  group->Find<Toggle>("a")->changed.Listen(this, [&](bool on) { notices.push_back(on); });
+  toggle->changed.Listen(this, [&](bool on) { notices.push_back(on); });
   Tap({0, 0});
-  Tap({100, 0});
-  EXPECT_THAT(notices, ElementsAre(false));
-  EXPECT_TRUE(group->Find<Toggle>("b")->IsOn());
-  EXPECT_FALSE(group->Find("a/checkmark")->IsActive());
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_FALSE(node->Find("checkmark")->IsActive());
+  Tap({0, 0});
+  Tap({100, 0});        // beside it
+  toggle->SetOn(true);  // as it is: no notice
+  EXPECT_TRUE(node->Find("checkmark")->IsActive());
+  EXPECT_THAT(notices, ElementsAre(false, true));
 }
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {

@@ -16,8 +16,7 @@ class CountingLayout : public Layout {
 TEST_F(LayoutTest, ARowFollowsItsChildren) {
   Node* row = Add(R"({"name": "row", "pivot": "left", "RowLayout": {"spacing": 10, "padding": [5, 0, 15, 0]},
     "SizeFitter": {}, "children": [
-      {"name": "a", "size": [100, 40]}, {"name": "b", "size": [50, 80], "pivot": [0, 1]},
-      {"name": "back", "anchor": "fill", "IgnoreLayout": {}}]})");
+      {"name": "a", "size": [100, 40]}, {"name": "b", "size": [50, 80], "pivot": [0, 1]}]})");
   Node* a = row->Find("a");
   Node* b = row->Find("b");
   Frames();
