@@ -1,4 +1,6 @@
 // The game's client and the local server, each as it ships, talking over loopback HTTP.
+#include <limits>
+
 #include "engine/os/Sqlite.h"
 #include "game/common/Hux.h"
 #include "game/common/KivGameTools.h"
@@ -222,6 +224,14 @@ TEST_F(ClientServerTest, ALoginRefusedForItsTokenIsSentAgainPlain) {
   KivVornNet::SetToken("not-the-token");
   ASSERT_EQ(LogIn().code, 0);
   EXPECT_NE(KivVornNet::Token(), "not-the-token");
+  EXPECT_EQ(GetAll().fields.at("openid"), kGuest);
+
+  // A damaged message number: the server has seen the one that the login would take, and takes no later one.
+  KivVornNet::SetMsgId(std::numeric_limits<int>::max());
+  EXPECT_EQ(GetAll().fields.at("openid"), kGuest);
+  const NetHandler<LogInData> renumbered = LogIn();
+  ASSERT_EQ(renumbered.code, 0) << renumbered.msg;
+  EXPECT_EQ(KivVornNet::MsgId(), renumbered.data.msgid);
   EXPECT_EQ(GetAll().fields.at("openid"), kGuest);
 
   // When the plain login fails too, the session stays as it was.

@@ -42,9 +42,10 @@ void KivVornNet::Login(LoginFunc callback) {
   SendLogin(fields, std::move(callback), false);
 }
 
-// A server that no longer knows the held token, because it has restarted or a damaged reply gave a wrong one,
-// refuses a login enciphered with it, and would refuse every later one. The login is then sent once more
-// without the token; the session stays as it was unless that one succeeds.
+// A server that no longer knows the held session, because it has restarted or a damaged reply gave a wrong
+// token or message number, refuses a login enciphered with it, and would refuse every later one. So any
+// refusal of an enciphered login sends it once more without the token; the session stays as it was unless
+// that one succeeds.
 void KivVornNet::SendLogin(const KivTextMap& fields, LoginFunc callback, bool plain) {
   const std::string token = plain ? std::exchange(session_->token, "") : "";
   const bool enciphered = IsLogined();
@@ -52,8 +53,8 @@ void KivVornNet::SendLogin(const KivTextMap& fields, LoginFunc callback, bool pl
       .Put(fields)
       .Send([fields, enciphered, callback = std::move(callback)](const HttpReply& reply) {
         const NetHandler<LogInData> login = ReadLoginReply(reply);
-        if (enciphered && (login.code == NetCode::kNotLoggedIn || login.code == NetCode::kWrongTokenOrMark)) {
-          Hux::Log(fmt::format("account_login: the server does not know the token ({}), logging in afresh",
+        if (enciphered && login.code > NetCode::kOk) {
+          Hux::Log(fmt::format("account_login: the server refused the session ({}), logging in afresh",
                                login.code));
           return SendLogin(fields, callback, true);
         }

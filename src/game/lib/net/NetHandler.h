@@ -14,8 +14,6 @@ using KivTextMap = std::map<std::string, std::string>;
 // request enciphered with a token it does not know.
 struct NetCode {
   static constexpr int kOk = 0;
-  static constexpr int kNotLoggedIn = 2;
-  static constexpr int kWrongTokenOrMark = 3;
   static constexpr int kBadReply = -1;
   static constexpr int kNoConnection = -2;
 };
