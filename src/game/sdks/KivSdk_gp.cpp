@@ -7,6 +7,7 @@
 #include "game/common/KivGameTools.h"
 #include "game/lib/net/KivStringUtil.h"
 #include "game/sdks/KivAds.h"
+#include "game/sdks/KivSDKCallBack.h"
 
 namespace KivFramework {
 
@@ -136,7 +137,11 @@ void KivSdk_gp::Pay(const std::string& payname, KivSdkPayDelegate func) {
     Hux::Log((paid ? "pay ok: " : "pay error: ") + FieldOf(answer, 0) + "," + FieldOf(answer, 1));
     func(paid ? KivSDKPay{unpaid.item, unpaid.price, unpaid.sku, orderId, FieldOf(answer, 1), true} : unpaid);
   });
-  if (!Platform::IsAndroid()) Appret("payed", "0," + orderId);
+  if (Platform::IsAndroid()) return;
+  const std::string answer = "0," + orderId;
+  if (KivSDKCallBack* receiver = KivSDKCallBack::Instance())
+    return receiver->Message("KivFramework.sdks.KivSdk_gp,Appret,payed," + answer);
+  Appret("payed", answer);
 }
 
 void KivSdk_gp::StuckOrder() {
@@ -159,6 +164,9 @@ void KivSdk_gp::RepairOrder(const std::string& itemName, KivSdkAnswer func) {
     orderList = "1";
   };
   if (!Platform::IsAndroid()) return repaired("0,");
+  // The store finishes the purchases with the first request it answers; a second request whose answer would
+  // find no callback could finish them with nothing granted.
+  if (waiting_->contains("repairOrdered")) return Hux::Log("repairOrder is waiting");
   CallToJava("repairOrder", itemName, Bind(repaired));
 }
 

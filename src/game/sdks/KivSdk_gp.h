@@ -23,6 +23,7 @@ class KivSdk_gp : public KivSdkBase {
   void Pay(const std::string& payname, KivSdkPayDelegate func) override;
   void StuckOrder() override;
   void GetOrderList(const std::string& type, KivSdkAnswer func) override;
+  // Not sent again while a repair waits for its answer.
   void RepairOrder(const std::string& itemName, KivSdkAnswer func) override;
   void Ad(const std::string& type, KivSdkAnswer func) override;
   void Share(const ShareData& sd, KivSdkTextAnswer func) override;

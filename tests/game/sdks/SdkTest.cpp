@@ -100,9 +100,13 @@ TEST_F(SdkTest, TheStuckListIsAnsweredOnlyWhenItNamesPurchases) {
   KivSdkIns::Runf("RepairOrder", "repairOrder", [&](int code, const std::string& text) {
     lists.push_back(fmt::format("{}|{}", code, text));
   });
+  // A second repair while the first waits is not sent: the store would finish the purchases with an answer
+  // that no callback takes.
+  KivSdkIns::Runf("RepairOrder", "repairOrder", [&](int, const std::string&) { lists.push_back("second"); });
   Answer("repairOrdered,0,ok");
   list();
   EXPECT_EQ(lists, (std::vector<std::string>{"0,newbie,gold_12,", "0|0,ok"}));
+  EXPECT_EQ(std::ranges::count(store->calls, "repairOrder repairOrder"), 1);
 }
 
 TEST_F(SdkTest, TheGuestKeepsItsIdAndGetsItsNameFromTheServer) {
