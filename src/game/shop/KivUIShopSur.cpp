@@ -33,8 +33,14 @@ void KivUIShopSur::OnShowed() {
 
 void KivUIShopSur::Show() {
   awdlist.clear();
-  KivGameTools::Cd(
-      cd, KivShopLogic::Instance()->GetSurprisedTime(), [] { Refrsh(-1); }, "", true, true, false, true);
+  // A countdown started with no time left never reaches its end, so a window already over ends here.
+  const int left = KivShopLogic::Instance()->GetSurprisedTime();
+  if (left > 0) {
+    KivGameTools::Cd(
+        cd, left, [] { Refrsh(-1); }, "", true, true, false, true);
+  } else {
+    Refrsh(-1);
+  }
   sdkprice = KivSdkIns::Price(payName);
   if (sdkprice == nullptr) return;
   awdlist = ShowPackCells(*layout, sdkprice->awd, kIconSize);

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "game/common/Hux.h"
+#include "game/common/KivEvent.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/data/KivWorkData.h"
+#include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/sdks/KivSDKCallBack.h"
@@ -249,6 +251,24 @@ TEST_F(ShopLogicTest, ASurprisePurchaseAnsweredAfterItsDialogClosedIsStillMarked
   EXPECT_EQ(Find<KivUIAwd>()->Param<KivDialogOpenAwd>()->why, "surprise");
   EXPECT_THAT(Find<KivUIAwd>()->Param<KivDialogOpenAwd>()->residlist,
               testing::Contains(testing::Pair("unheart", 30)));
+}
+
+TEST_F(ShopLogicTest, ASurpriseDialogOpenedAfterItsWindowEndedExpiresTheOfferAndStillSellsIt) {
+  Start();
+  User()->SetD("lev", 7);
+  Shop()->GetSurprised();
+  Clock::Simulate(kNow + 172800);
+  std::vector<bool> shown;
+  KivEvent::On<KivEventChangeIcon>(this,
+                                   [&](const KivEventChangeIcon& e) { shown.push_back(e.param.isShow); });
+  KivDialogOpenShopSur().OpenPopDialog();
+  Frames(3);
+  KivEvent::Off(this);
+  KivUIShopSur* dialog = Find<KivUIShopSur>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(shown, std::vector<bool>{false});
+  EXPECT_EQ(KivWorkData::Instance()->GetD(KivWorkData::WD_SURPRISED), std::to_string(kNow + 172800) + ":-1");
+  EXPECT_EQ(dialog->awdlist.size(), 4u);
 }
 
 TEST_F(ShopLogicTest, APiggyPurchaseAnsweredAfterTheMiniShopClosedStillGrantsAndAdvancesTheRow) {
