@@ -222,9 +222,14 @@ TEST_F(TopbarTest, AnObjectFlownToAnEndIsDestroyedThere) {
   EXPECT_TRUE(done);
   EXPECT_EQ(object, nullptr);
 
-  // A copy of a reward flies to the home's button to the board; the reward itself stays.
-  const Ref<Node> button =
-      Make(R"({"name": "btn_toBoard", "anchor": "bottom-right", "pos": [-150, 150]})", canvas);
+  // A copy of a reward flies to the home's button to the board, even while the home's buttons are put away
+  // inside a decoration area; the reward itself stays.
+  Node* home = Make(R"({"name": "game", "anchor": "fill", "KivUIMap": {"btn_toBoard": "btn_toBoard"},
+                        "children": [{"name": "btn_toBoard", "anchor": "bottom-right", "pos": [-150, 150]}]})",
+                    canvas);
+  Frames();
+  home->SetActive(false);
+  const Ref<Node> button = home->Find("btn_toBoard");
   const Ref<Node> tile = Make(R"({"name": "tile", "size": [50, 50]})", canvas);
   done = false;
   KivFly().SetFunc([&](bool last) { done = last; }).FlyBottomCenter(tile, true, 0.5f, true);

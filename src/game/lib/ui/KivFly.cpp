@@ -1,5 +1,6 @@
 #include "game/lib/ui/KivFly.h"
 
+#include "game/board/KivUIMergeMap.h"
 #include "game/common/KivGameTools.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/KivPreload.h"
@@ -7,6 +8,7 @@
 #include "game/lib/resouce/KivResource.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/main/KivMain.h"
+#include "game/map/KivUIMap.h"
 #include "game/shop/KivUINewShop.h"
 #include "game/ui/effect/KivEffectStar.h"
 
@@ -98,10 +100,15 @@ Vec3 KivFly::WhereShopPos(KivTopBarIconType counter) {
   return position;
 }
 
+// The screens' own nodes, found even while hidden: inside a decoration area the home's buttons are put away.
 Vec3 KivFly::BoardEntryPoint() {
   const KivMain* main = KivMain::Instance();
-  const bool home = main == nullptr || main->IsInMap();
-  const Node* node = Scenes::Find(home ? "btn_toBoard" : "node_queue_fly");
+  const Node* node = nullptr;
+  if (main == nullptr || main->IsInMap()) {
+    if (const KivUIMap* home = KivUIMap::Instance()) node = home->btn_toBoard;
+  } else if (const KivUIMergeMap* board = KivUIMergeMap::Instance()) {
+    node = board->node_queue_fly;
+  }
   return node != nullptr ? node->WorldPosition() : Vec3(0);
 }
 
