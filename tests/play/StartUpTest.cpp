@@ -129,6 +129,19 @@ TEST_F(StartUpTest, TipsComeAtMostOneEachHalfSecond) {
     if (engine::Contains(node["path"].Or(""), "tip(Clone)/label")) shown.push_back(node["text"].Or(""));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"first", "third"}));
+
+  // More tips on screen at once than the pool holds: a new one is made for each.
+  Play("wait 3");
+  for (int tip = 1; tip <= 7; ++tip) {
+    main->ShowTips(fmt::format("long {}", tip), {}, 5);
+    Play("wait 0.6");
+  }
+  shown.clear();
+  for (const engine::Json& node : AskJson("nodes").Items()) {
+    if (engine::Contains(node["path"].Or(""), "tip(Clone)/label")) shown.push_back(node["text"].Or(""));
+  }
+  EXPECT_THAT(shown, testing::UnorderedElementsAre("long 1", "long 2", "long 3", "long 4", "long 5", "long 6",
+                                                   "long 7"));
 }
 
 // The curtain closes, the view changes, it opens, and 1.5 s later the tutorial hears which view is up.

@@ -193,8 +193,8 @@ Routine KivMain::MapOpened(float seconds) {
 bool KivMain::ShowTips(const std::string& msg, const std::vector<std::string>& arr, int delay) {
   if (lastTipsCallTime_ < kTipsInterval) return false;
   lastTipsCallTime_ = 0;
-  Node* tip = effectTipsPool_.TakePooled();
-  if (tip == nullptr) return false;
+  // A new tip when all of the pool's are on screen.
+  Node* tip = effectTipsPool_.Get();
   KivUIManger* ui = KivUIManger::Instance();
   tip->SetParent(ui != nullptr ? ui->layerEffect.Get() : nullptr);
   tip->SetLocalScale(1);
