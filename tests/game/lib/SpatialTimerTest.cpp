@@ -41,6 +41,14 @@ TEST(KivQuadtreeTest, LeavesFollowTheChildOrderAndItemsAreFoundOnce) {
   tree->ClearAllNode();
   EXPECT_EQ(tree->GetNodesInRect({0, 0, 100, 100}).size(), 0u);
 
+  // A tree of depth 0 is one leaf, which keeps what it is given.
+  auto single = KivQuadtree::CreateQuadTree({0, 0, 10, 10}, 0);
+  Item far("f", {50, 50, 5, 5});
+  single->AddNode(&far);
+  EXPECT_EQ(single->nodes->size(), 1u);
+  single->DeleteNode(&far);
+  EXPECT_TRUE(single->nodes->empty());
+
   // A deeper tree numbers its 16 leaves from 0 again.
   auto deep = KivQuadtree::CreateQuadTree({0, 0, 64, 64}, 2);
   const auto all = deep->GetTreesInRect({0, 0, 64, 64});

@@ -26,11 +26,17 @@ KivQuadtree::KivQuadtree(int level, Rect rect, int maxLevel)
   }
 }
 
+// A leaf takes the item whatever its rectangle; a tree hands it to the leaves that it meets.
 void KivQuadtree::AddNode(IKivQuadtreeNode* item) {
+  if (IsLeaf()) return nodes->push_back(item);
   for (KivQuadtree* leaf : GetTreesInRect(item->GetNodeRect())) leaf->nodes->push_back(item);
 }
 
 void KivQuadtree::DeleteNode(IKivQuadtreeNode* item) {
+  if (IsLeaf()) {
+    nodes->remove(item);
+    return;
+  }
   for (KivQuadtree* leaf : GetTreesInRect(item->GetNodeRect())) leaf->nodes->remove(item);
 }
 
