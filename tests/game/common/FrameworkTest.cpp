@@ -154,6 +154,10 @@ TEST_F(FrameworkTest, TheVolumesStartAtTheirDefaultsAndTheQuietSoundsPlayQuietly
   KivEventSound{Sound::kClick};
   Frames(3);
   EXPECT_FLOAT_EQ(effects->Volume(), 1);
+  KivSoundManager::MSound()[Sound::kClick] = 0.5f;
+  KivEventSound{Sound::kClick};
+  Frames(3);
+  EXPECT_FLOAT_EQ(effects->Volume(), 0.5f);
   EXPECT_FALSE(sounds->SwitchSFX(true));
   KivEventSound{Sound::kGold};
   Frames(3);

@@ -1,9 +1,11 @@
 #include "game/lib/sound/KivSoundManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/anim/Tweens.h"
 #include "game/common/Hux.h"
+#include "game/common/KivGameTools.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/resouce/KivResource.h"
 
@@ -17,7 +19,8 @@ constexpr char kFadeTweenId[] = "swap";
 constexpr float kQuietVolume = 0.2f;
 
 float VolumeOf(int soundId) {
-  return soundId == Sound::kGold || soundId == Sound::kHeart ? kQuietVolume : 1;
+  const auto found = KivSoundManager::MSound().find(soundId);
+  return found != KivSoundManager::MSound().end() ? found->second : 1;
 }
 
 float StoreVolume(std::string_view key, float volume) {
@@ -44,11 +47,20 @@ void KivSoundManager::OnCreate() {
   sfxSource_ = GetNode()->AddComponent<AudioPlayer>();
   for (Ref<AudioPlayer>& player : bgmSource_) player = GetNode()->AddComponent<AudioPlayer>();
   playSoundFunc.Listen(this, LogPlayback);
-  SetVolumeBGM(Store::GetFloat(kMusicKey, defVolumeSize));
-  SetVolumeSound(Store::GetFloat(kEffectsKey, volumeSound_));
+  // The effects are on or off, so their volume is read as a whole number.
+  const std::string music = GetBGMState();
+  SetVolumeBGM(music.empty() ? defVolumeSize : KivGameTools::FloatParse(music));
+  const std::string effects = GetSFXState();
+  SetVolumeSound(effects.empty() ? volumeSound_ : static_cast<float>(KivGameTools::IntParse(effects)));
   PlayBGM(0);
   KivEvent::On<KivEventSound>(this,
                               [this](const KivEventSound& e) { PlaySoundID(e.id, e.isLoop, e.deletegate); });
+}
+
+std::map<int, float>& KivSoundManager::MSound() {
+  static ProcessLocal<std::optional<std::map<int, float>>> volumes;
+  if (!*volumes) *volumes = std::map<int, float>{{Sound::kHeart, kQuietVolume}, {Sound::kGold, kQuietVolume}};
+  return **volumes;
 }
 
 void KivSoundManager::PlaySoundID(int id, bool loop, bool report) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class KivSoundManager : public SceneSingleton<KivSoundManager> {
   // The volumes as stored.
   static std::string GetBGMState();
   static std::string GetSFXState();
+  // The volume of each sound id that plays quieter than 1.
+  static std::map<int, float>& MSound();
 
   bool IsMuteBGM() const { return bgmSource_[0]->IsMuted(); }
   void SetMuteBGM(bool muted);
