@@ -7,10 +7,8 @@ namespace KivFramework {
 
 namespace {
 
-// The angle, brought into 0..360 and then to the nearer limit if it is outside them.
+// The angle within its limits, or the nearer limit when it is outside them.
 float LimitAngle(float angle, float min, float max) {
-  if (angle > 360) angle -= 360;
-  if (angle < 0) angle += 360;
   if (min < max) return std::clamp(angle, min, max);
   if (angle <= max || angle >= min) return angle;
   return angle - max < min - angle ? max : min;
@@ -41,6 +39,8 @@ void KivTouchControl::Describe(Fields& fields) {
   fields.Value("minimumY", minimumY);
   fields.Value("maximumY", maximumY);
   fields.Value("smooth", smooth);
+  fields.Value("isInverseX", isInverseX);
+  fields.Value("isInverseY", isInverseY);
   fields.Value("canScale", canScale);
   fields.Value("minScale", minScale);
   fields.Value("maxScale", maxScale);
@@ -73,17 +73,27 @@ void KivTouchControl::FollowPinch() {
 void KivTouchControl::Move(Vec2 position) {
   Vec2 delta = position - std::exchange(lastPosition_, position);
   if (!std::exchange(isMove_, true)) return;
-  if (std::abs(delta.x) < smooth) delta.x = 0;
-  if (std::abs(delta.y) < smooth) delta.y = 0;
+  delta = SmoothVector2(delta);
   if (delta != Vec2(0)) delta = glm::normalize(delta);
 
   const bool both = rotationAxis == RotationAxis::MouseXAndY;
   Vec3 angles = GetNode()->LocalEuler();
   if (both || rotationAxis == RotationAxis::MouseX)
-    angles.y = LimitAngle(angles.y + delta.x * sensitivityX, minimumY, maximumY);
+    angles.y = LimitAngle(TrimAxis(angles.y, delta.x, sensitivityX, false), minimumY, maximumY);
   if (both || rotationAxis == RotationAxis::MouseY)
-    angles.x = LimitAngle(angles.x - delta.y * sensitivityY, minimumX, maximumX);
+    angles.x = LimitAngle(TrimAxis(angles.x, delta.y, sensitivityY, true), minimumX, maximumX);
   GetNode()->SetLocalEuler({angles.x, angles.y, 0});
+}
+
+Vec2 KivTouchControl::SmoothVector2(Vec2 point) const {
+  return {std::abs(point.x) < smooth ? 0 : point.x, std::abs(point.y) < smooth ? 0 : point.y};
+}
+
+float KivTouchControl::TrimAxis(float axis, float step, float sensitivity, bool inverse) {
+  axis += (inverse ? -step : step) * sensitivity;
+  if (axis > 360) axis -= 360;
+  if (axis < 0) axis += 360;
+  return axis;
 }
 
 void KivTouchControl::Scale(Vec2 first, Vec2 second) {

@@ -22,7 +22,9 @@ class KivTouchControl : public Component {
   float maximumX = 60;
   float minimumY = 0;
   float maximumY = 360;
-  float smooth = 1;  // a move of fewer pixels along an axis does not count
+  float smooth = 1;         // a move of fewer pixels along an axis does not count
+  bool isInverseX = false;  // settings for cameras built on this one; a drag here ignores them
+  bool isInverseY = false;
   bool canScale = false;
   float minScale = 40;  // limits of the field of view
   float maxScale = 50;
@@ -42,6 +44,10 @@ class KivTouchControl : public Component {
   void OnFrame() override;
   void OnFocus(bool /*focused*/) override { ClearAll(); }
   void ClearAll() { isScale_ = isMove_ = false; }
+  // The point with every axis that moved less than `smooth` set to 0.
+  Vec2 SmoothVector2(Vec2 point) const;
+  // The angle stepped by step × sensitivity, backwards with `inverse`, and brought into 0..360.
+  static float TrimAxis(float axis, float step, float sensitivity, bool inverse);
 
   Ref<Camera> mCamera;
 
