@@ -1,8 +1,12 @@
 #include "game/common/KivDateTools.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
+#include <utility>
+
+#include "game/common/KivGameTools.h"
 
 namespace KivFramework {
 namespace {
@@ -78,6 +82,30 @@ int KivDateTools::GetLocalTime() {
 
 int KivDateTools::GetOneDayTime() {
   return kSecondsPerDay - static_cast<int>(SinceMidnight(GetLocalTime()).count());
+}
+
+std::string KivDateTools::TM_Format(int tm, bool sim, std::string_view colon, bool unday) {
+  tm = std::max(tm, 0);
+  const int days = unday ? 0 : tm / kSecondsPerDay;
+  const std::array<std::pair<int, std::string_view>, 4> parts{{
+      {days, "day"},
+      {(tm - days * kSecondsPerDay) / kSecondsPerHour, "hour"},
+      {tm % kSecondsPerHour / kSecondsPerMinute, "min"},
+      {tm % kSecondsPerMinute, "sec"},
+  }};
+  std::size_t first = 0;
+  while (first + 1 < parts.size() && parts[first].first == 0) ++first;
+  const std::size_t end = sim ? std::min(first + 2, parts.size()) : parts.size();
+  std::string text;
+  for (std::size_t i = first; i < end; ++i) {
+    text += std::to_string(parts[i].first);
+    if (colon.empty()) {
+      text += KivGameTools::I18ns(parts[i].second);
+    } else if (i + 1 < end) {
+      text += colon;
+    }
+  }
+  return text;
 }
 
 int KivDateTools::GetTimeStameByDate(std::string_view date) {

@@ -38,6 +38,11 @@ class KivDateTools {
   static int GetOneDayTime();
   // The start of a date such as "2023-1-5", comparable with GetLocalTime(); 0 when it is no date.
   static int GetTimeStameByDate(std::string_view date);
+
+  // A duration from its largest part that is not 0 down to the seconds, as "1day2hour0min5sec" (the units
+  // are the texts of "day", "hour", "min" and "sec") or, with a separator, as "1:2:0:5". `sim` keeps the two
+  // largest parts; `unday` counts the days in hours. Less than nothing is 0 seconds.
+  static std::string TM_Format(int tm, bool sim, std::string_view colon, bool unday);
 };
 
 }  // namespace KivFramework

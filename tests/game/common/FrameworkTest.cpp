@@ -101,6 +101,13 @@ TEST_F(FrameworkTest, KeepsTheDeviceServerAndLocalClocksApart) {
   EXPECT_EQ(KivDateTools::GetOneDayTime(), 86'400 - 3661 - 7200);
   EXPECT_EQ(KivDateTools::GetTimeStameByDate("2023-1-5"), 1'672'876'800);
   EXPECT_EQ(KivDateTools::GetTimeStameByDate("2023-2-30"), 0);
+
+  const auto unit = [](const char* key) { return Tools::I18ns(key); };
+  EXPECT_EQ(KivDateTools::TM_Format(93'605, false, "", false),
+            "1" + unit("day") + "2" + unit("hour") + "0" + unit("min") + "5" + unit("sec"));
+  EXPECT_EQ(KivDateTools::TM_Format(93'605, true, ":", true), "26:0");
+  EXPECT_EQ(KivDateTools::TM_Format(65, false, ":", false), "1:5");
+  EXPECT_EQ(KivDateTools::TM_Format(-3, true, ":", false), "0");
 }
 
 TEST_F(FrameworkTest, APoolHandsOutEachLivingNodeOnce) {
