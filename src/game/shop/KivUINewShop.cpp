@@ -355,22 +355,22 @@ void KivShopDiamondElement::Complete(KivButtonEvent /*event*/) {
       data.size() >= 4 ? "lvl:" + data[0] + ",gold:" + data[1] + ",diamond:" + data[2] + ",rwid:" + data[3]
                        : "";
   KivTDLog::Event("shop_Pay_" + payName, text);
-  // The currency is credited by the purchase itself, so only the flight is this row's.
-  KivShopLogic::Purchase(payName, true, nullptr, {}, "", Bind([this, text](bool success) {
-                           if (!success) return;
-                           Vec3 target(0);
-                           if (KivUINewShop* shop = KivUINewShop::Instance())
-                             shop->GetIconPosition(type, target);
-                           KivTDLog::Event("shop_Pay_" + payName + "_suc", text);
-                           KivFly()
-                               .SetInit(type, target, icon->WorldPosition(),
-                                        std::min(flyCount, KivFly::kMaxIcons))
-                               .SetFunc([](bool last) {
-                                 if (!last) return;
-                                 if (KivUINewShop* shop = KivUINewShop::Instance()) shop->Refrsh();
-                               })
-                               .Fly();
-                         }));
+  // The currency is credited by the purchase itself, and its success is told even when the shop has closed
+  // by then; only the flight is this row's.
+  const std::string done = "shop_Pay_" + payName + "_suc";
+  KivShopLogic::Purchase(
+      payName, true, [done, text] { KivTDLog::Event(done, text); }, {}, "", Bind([this](bool success) {
+        if (!success) return;
+        Vec3 target(0);
+        if (KivUINewShop* shop = KivUINewShop::Instance()) shop->GetIconPosition(type, target);
+        KivFly()
+            .SetInit(type, target, icon->WorldPosition(), std::min(flyCount, KivFly::kMaxIcons))
+            .SetFunc([](bool last) {
+              if (!last) return;
+              if (KivUINewShop* shop = KivUINewShop::Instance()) shop->Refrsh();
+            })
+            .Fly();
+      }));
 }
 
 }  // namespace KivFramework
