@@ -61,7 +61,6 @@ void Label::Draw(Painter& painter) const {
       painter.Glyph(shape, shown.WithAlpha(shown.a * tagged.a * color.a));
     }
   };
-  if (shadow != Vec2(0)) coat(shadow, outline, shadowColor);
   if (outline > 0) coat(Vec2(0), outline, outlineColor);
   coat(Vec2(0), 0, std::nullopt);
 
@@ -84,8 +83,6 @@ void Label::Describe(Fields& fields) {
   fields.Value("shrink", style_.shrink);
   fields.Value("outline", outline);
   fields.Value("outlineColor", outlineColor);
-  fields.Value("shadow", shadow);
-  fields.Value("shadowColor", shadowColor);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 //   "Label": {"text": "x3", "size": 44, "bold": true, "color": "#FFFFFF", "outline": 4, "align": "left"}
 //   size (36), minSize (24), lineSpacing (1), align (see Alignment.h), bold, rich, wrap, shrink
 //   outline   its width; outlineColor is the dark ink unless given
-//   shadow    its offset, such as [0, -3]; shadowColor is a thin black unless given
 #pragma once
 
 #include <optional>
@@ -24,8 +23,6 @@ class Label : public Graphic, public Measurable {
 
   float outline = 0;
   Color outlineColor = kInk;
-  Vec2 shadow{};
-  Color shadowColor{0, 0, 0, 0.35f};
   float revealed = 1;       // the share of the characters that is drawn; SetText reveals them all
   bool showsCaret = false;  // a bar after the last character
 

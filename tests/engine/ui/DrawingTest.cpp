@@ -87,17 +87,18 @@ TEST_F(DrawingTest, FillsCoverTheirShareOnTheRightSide) {
   }
 }
 
-TEST_F(DrawingTest, ALabelDrawsShadowThenOutlineThenTextAndFollowsChanges) {
+TEST_F(DrawingTest, ALabelDrawsOutlineThenTextAndFollowsChanges) {
   auto* label = Add(R"({"name": "title", "size": [300, 50], "Label": {"text": "a <color=#FF0000>b</color>",
-    "color": [1, 1, 1, 0.5], "outline": 3, "shadow": [0, -4]}})")
+    "color": [1, 1, 1, 0.5], "outline": 3}})")
                     ->GetComponent<Label>();
   const std::vector<DrawItem> items = Drawn();
-  ASSERT_EQ(items.size(), 6);
+  ASSERT_EQ(items.size(), 4);
   const auto glyph = [&items](int i) { return std::get<DrawGlyph>(items[i].shape); };
-  EXPECT_THAT(glyph(0).pen - glyph(4).pen, IsNear(0, -4));
-  EXPECT_EQ(glyph(3).outline, 3);
-  EXPECT_EQ(items[3].color, Label::kInk.WithAlpha(0.5f));
-  EXPECT_EQ(items[5].color, (Color{1, 0, 0, 0.5f}));
+  EXPECT_THAT(glyph(1).pen - glyph(3).pen, IsNear(0, 0));
+  EXPECT_EQ(glyph(1).outline, 3);
+  EXPECT_EQ(glyph(3).outline, 0);
+  EXPECT_EQ(items[1].color, Label::kInk.WithAlpha(0.5f));
+  EXPECT_EQ(items[3].color, (Color{1, 0, 0, 0.5f}));
 
   EXPECT_FALSE(label->Overflows());
   label->SetText("Far too many words to be squeezed into so small a box as this one");
