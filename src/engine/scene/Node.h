@@ -129,12 +129,7 @@ class Node final : public Object {
     const Node* node = Find(path);
     return node != nullptr ? node->GetComponent<T>() : nullptr;
   }
-  // These three start with the node itself and include hidden nodes.
-  template <class T>
-  T* GetComponentInParents() const {
-    T* found = GetComponent<T>();
-    return found != nullptr || parent_ == nullptr ? found : parent_->GetComponentInParents<T>();
-  }
+  // These two start with the node itself and include hidden nodes.
   template <class T>
   T* GetComponentInChildren() const {
     T* found = GetComponent<T>();
