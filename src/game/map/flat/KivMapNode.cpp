@@ -7,9 +7,6 @@
 
 namespace KivFramework {
 
-REGISTER_COMPONENT(KivMapIsometricSort);
-REGISTER_COMPONENT(KivTaskAnimation);
-
 void KivMapNodeBase::OnCreate() {
   KivEvent::On<KivEventMapMoveEnd>(this, [this](const KivEventMapMoveEnd&) { Refrush(); });
   OnAwake();
@@ -52,62 +49,6 @@ void KivMapNodeBase::Hide() {
   isShow_ = false;
   GetNode()->SetActive(false);
   isRemoveSelf = true;
-}
-
-void KivMapIsometricSort::Describe(Fields& fields) {
-  fields.Value("size", size);
-  fields.Method("DrawSort", [this] { DrawSort(); });
-}
-
-void KivMapIsometricSort::OnStart() {
-  DrawSort();
-}
-
-void KivMapIsometricSort::DrawSort() {
-  const float half = size / 2;
-  for (Node* group : GetNode()->Children()) {
-    for (Node* layer : group->Children()) {
-      for (Node* item : layer->Children()) {
-        auto* renderer = item->GetComponent<SpriteRenderer>();
-        if (renderer == nullptr) continue;
-        renderer->sortingLayer = layer->name;
-        const Vec3 p = item->WorldPosition();
-        item->SetWorldPosition({p.x, p.y, (half + p.y + (half + p.y) * 2) / size});
-      }
-    }
-  }
-}
-
-void KivTaskAnimation::Describe(Fields& fields) {
-  fields.Value("nextAnim", nextAnim);
-  fields.Value("curAnim", curAnim);
-  fields.Method("OnAnimatorEnd",
-                [this](const std::string& state) { OnAnimatorEnd(ParseInt(state).value_or(0)); });
-}
-
-void KivTaskAnimation::OnStart() {
-  Instance = this;
-  animator = GetComponent<Animator>();
-  SpecficAni(curAnim);
-}
-
-void KivTaskAnimation::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void KivTaskAnimation::SpecficAni(int lv) {
-  if (animator) animator->SetInteger("upgrade", lv * 10);
-}
-
-void KivTaskAnimation::Upgrade(int lv, AniComFunc func) {
-  animComFunc = std::move(func);
-  if (!nextAnim && animComFunc) animComFunc(true);
-  if (animator) animator->SetInteger("upgrade", lv * 10 + 1);
-}
-
-void KivTaskAnimation::OnAnimatorEnd(int state) {
-  if (animator) animator->SetInteger("upgrade", state);
-  if (animComFunc) animComFunc(true);
 }
 
 }  // namespace KivFramework

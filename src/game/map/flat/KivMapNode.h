@@ -1,5 +1,5 @@
-// The pieces of the flat map that live in a scene: the abstract node that shows one layout node and feeds
-// the run-time atlas, the depth sort of its sprites, and the driver of upgrade animations.
+// The flat map's abstract node in a scene: it shows one layout node and feeds its sprites to the run-time
+// atlas.
 #pragma once
 
 #include <functional>
@@ -51,42 +51,6 @@ class KivMapNodeBase : public Component {
  private:
   KivMapJsonNode jsonNodeData_;
   bool isShow_ = false;
-};
-
-// Puts each sprite of the map on the layer its parent names and sets its depth from its height: the higher
-// on the map, the farther back.
-class KivMapIsometricSort : public Component {
- public:
-  float size = 600;
-
-  void DrawSort();
-  void Describe(Fields& fields) override;
-
- protected:
-  void OnStart() override;
-};
-
-class KivTaskAnimation : public Component {
- public:
-  using AniComFunc = std::function<void(bool complete)>;
-
-  static inline KivTaskAnimation* Instance = nullptr;
-
-  bool nextAnim = false;
-  int curAnim = 1;
-  Ref<Animator> animator;
-  AniComFunc animComFunc;
-
-  // Sets the machine's "upgrade" to lv × 10.
-  void SpecficAni(int lv);
-  void Upgrade(int lv, AniComFunc func);
-  // The animation's end event.
-  void OnAnimatorEnd(int state);
-  void Describe(Fields& fields) override;
-
- protected:
-  void OnStart() override;
-  void OnDestroy() override;
 };
 
 }  // namespace KivFramework
