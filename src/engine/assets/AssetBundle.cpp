@@ -68,6 +68,7 @@ std::optional<std::string> AssetBundle::Read(std::string_view name) const {
 
 std::vector<std::string> AssetBundle::Names() const {
   std::vector<std::string> names;
+  names.reserve(assets_.size());
   for (const auto& [name, content] : assets_) names.push_back(name);
   return names;
 }

@@ -55,7 +55,8 @@ std::optional<float> PlainWavSeconds(const std::filesystem::path& file) {
       const auto start = static_cast<std::uintmax_t>(in.tellg());
       if (rate == 0 || blockBytes == 0 || start + bytes > fileBytes || bytes % blockBytes != 0)
         return std::nullopt;
-      return static_cast<float>(bytes / blockBytes) / static_cast<float>(rate);
+      const std::uintmax_t frames = bytes / blockBytes;  // a block holds one sample of every channel
+      return static_cast<float>(frames) / static_cast<float>(rate);
     } else {
       in.seekg(bytes + bytes % 2, std::ios::cur);
     }
