@@ -235,7 +235,7 @@ void KivMapAbElement::DownAnim() {
   LocalMoveTo(ob, rest, kDropSeconds);
 }
 
-void KivMapAbElement::LoadTexture(Node* tf, std::shared_ptr<std::vector<MaterialPtr>> material,
+void KivMapAbElement::LoadTexture(Node* tf, const std::shared_ptr<std::vector<MaterialPtr>>& material,
                                   const std::string& fullName, const std::string& fileName, int idx) {
   if (tf == nullptr || material == nullptr) return;
   if (idx < 0 || idx >= std::ssize(*material)) {

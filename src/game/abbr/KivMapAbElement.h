@@ -60,8 +60,8 @@ class KivMapAbElement {
   void DownAnim();
   // Loads a material into place `idx` of `material`; once it has come, the mesh renderer of `tf` is made
   // anew on the next frame, with the same model, drawn with the whole list.
-  void LoadTexture(Node* tf, std::shared_ptr<std::vector<MaterialPtr>> material, const std::string& fullName,
-                   const std::string& fileName, int idx);
+  void LoadTexture(Node* tf, const std::shared_ptr<std::vector<MaterialPtr>>& material,
+                   const std::string& fullName, const std::string& fileName, int idx);
 
  private:
   bool IsPlaced() const { return !group.ph.empty(); }
