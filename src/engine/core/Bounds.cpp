@@ -12,10 +12,6 @@ std::array<Vec3, 8> Bounds::Corners() const {
   return corners;
 }
 
-bool Bounds::Contains(Vec3 point) const {
-  return glm::clamp(point, min, max) == point;
-}
-
 void Bounds::Include(Vec3 point) {
   min = glm::min(min, point);
   max = glm::max(max, point);

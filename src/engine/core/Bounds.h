@@ -16,7 +16,6 @@ struct Bounds {
   Vec3 Center() const { return (min + max) / 2.f; }
   Vec3 Size() const { return max - min; }
   std::array<Vec3, 8> Corners() const;
-  bool Contains(Vec3 point) const;  // borders included
   void Include(Vec3 point);
   // The box around this one after a transform.
   Bounds Transformed(const Mat4& transform) const;

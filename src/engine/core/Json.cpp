@@ -191,12 +191,6 @@ void FromJson(const Json& json, Vec4& value) {
   ReadVector(json, value, 4);
 }
 
-void FromJson(const Json& json, Rect& value) {
-  float n[4] = {};
-  ReadNumbers(json, n, 4, 4);
-  value = {n[0], n[1], n[2], n[3]};
-}
-
 void FromJson(const Json& json, Color& value) {
   if (json.IsString()) {
     value = ReadHexColor(json);

@@ -129,7 +129,6 @@ void FromJson(const Json& json, Json& value);
 void FromJson(const Json& json, Vec2& value);   // [x, y], or one number for both
 void FromJson(const Json& json, Vec3& value);   // [x, y, z], [x, y] (z stays), or one number for all
 void FromJson(const Json& json, Vec4& value);   // four numbers, or one for all
-void FromJson(const Json& json, Rect& value);   // [x, y, width, height]
 void FromJson(const Json& json, Color& value);  // "#RRGGBB", "#RRGGBBAA", or three or four numbers
 
 template <class T>

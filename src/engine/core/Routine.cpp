@@ -103,10 +103,6 @@ bool RoutineHandle::IsRunning() const {
   return running_ && !running_->IsOver();
 }
 
-void RoutineHandle::Stop() const {
-  if (running_) running_->stopped = true;
-}
-
 RoutineHandle Routines::Start(Owner owner, Routine routine) {
   RoutineHandle handle;
   handle.running_ = started->emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine))).get();

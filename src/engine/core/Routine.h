@@ -96,8 +96,6 @@ class RoutineHandle {
  public:
   RoutineHandle() = default;
   bool IsRunning() const;
-  // A routine that stops itself runs on to its next wait.
-  void Stop() const;
 
  private:
   friend class Routines;

@@ -14,10 +14,6 @@ Material& MeshRenderer::GetMaterial() {
   return *first;
 }
 
-Bounds MeshRenderer::WorldBounds() const {
-  return (model ? model->GetBounds() : Bounds()).Transformed(GetNode()->WorldMatrix());
-}
-
 void MeshRenderer::Describe(Fields& fields) {
   fields.Value("model", model);
   fields.Value("materials", materials);

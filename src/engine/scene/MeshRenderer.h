@@ -22,8 +22,6 @@ class MeshRenderer : public Component {
   // The first material, made when there is none, and first copied when anybody else holds it: a change to
   // it shows on this object alone.
   Material& GetMaterial();
-  // In world space; the node's position when there is no model.
-  Bounds WorldBounds() const;
 
   void Describe(Fields& fields) override;
 
