@@ -32,15 +32,6 @@ float InOut(float (*in)(float), float t) {
   return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-// A fall and three hops, each half as long as the one before.
-float Bounce(float t) {
-  const float x = t * 2.75f;
-  if (x < 1) return Quad(x);
-  if (x < 2) return Quad(x - 1.5f) + 1 - Quad(0.5f);
-  if (x < 2.5f) return Quad(x - 2.25f) + 1 - Quad(0.25f);
-  return Quad(x - 2.625f) + 1 - Quad(0.125f);
-}
-
 }  // namespace
 
 float Eased(Ease ease, float t) {
@@ -59,24 +50,14 @@ float Eased(Ease ease, float t) {
       return Quad(t);
     case Ease::OutQuad:
       return Out(Quad, t);
-    case Ease::InOutQuad:
-      return InOut(Quad, t);
-    case Ease::InCubic:
-      return Cubic(t);
     case Ease::OutCubic:
       return Out(Cubic, t);
-    case Ease::InOutCubic:
-      return InOut(Cubic, t);
     case Ease::InBack:
       return Back(t);
     case Ease::OutBack:
       return Out(Back, t);
     case Ease::InOutBack:
       return InOut(Back, t);
-    case Ease::OutElastic:
-      return 1 - std::exp2(-10 * t) * std::cos(t * 6.5f * kPi);
-    case Ease::OutBounce:
-      return Bounce(t);
     case Ease::Step:
       return 0;
   }
@@ -84,10 +65,9 @@ float Eased(Ease ease, float t) {
 }
 
 void FromJson(const Json& json, Ease& ease) {
-  EnumFromJson(
-      json, ease,
-      {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic",
-       "InOutCubic", "InBack", "OutBack", "InOutBack", "OutElastic", "OutBounce", "Step"});
+  EnumFromJson(json, ease,
+               {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "OutCubic", "InBack",
+                "OutBack", "InOutBack", "Step"});
 }
 
 }  // namespace engine

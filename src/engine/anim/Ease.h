@@ -5,7 +5,7 @@ namespace engine {
 
 class Json;
 
-// In JSON by the same names. Back overshoots a little, Elastic wobbles, Step jumps at the very end.
+// In JSON by the same names. Back overshoots a little, Step jumps at the very end.
 enum class Ease {
   Linear,
   InSine,
@@ -13,15 +13,10 @@ enum class Ease {
   InOutSine,
   InQuad,
   OutQuad,
-  InOutQuad,
-  InCubic,
   OutCubic,
-  InOutCubic,
   InBack,
   OutBack,
   InOutBack,
-  OutElastic,
-  OutBounce,
   Step,
 };
 
