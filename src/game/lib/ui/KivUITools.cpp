@@ -64,13 +64,13 @@ void KivUITools::SetImageGrey(Image* image, bool isGrey) {
       kGreyMaterial, image->Bind([image](const KivLoadedAsset& asset) { image->material = asset.material; }));
 }
 
-void KivUITools::OpenDialog(const std::string& name, KivDialogParam request) {
+void KivUITools::OpenDialog(const std::string& name, const KivDialogParam& request) {
   KivTDLog::PushEvent("openDialog", name);
-  KivDialog::Show(std::move(request));
+  KivDialog::Show(request);
 }
 
-void KivUITools::OpenDialogPop(const std::string& /*name*/, KivDialogParam request) {
-  KivDialog::ShowPop(std::move(request));
+void KivUITools::OpenDialogPop(const std::string& /*name*/, const KivDialogParam& request) {
+  KivDialog::ShowPop(request);
 }
 
 void KivUITools::OpenDialogWarring(const std::string& /*name*/, KivDialogParam request) {

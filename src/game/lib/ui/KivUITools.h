@@ -47,8 +47,8 @@ class KivUITools : public KivToolsUtility {
 
   // The open operations of the requests: through the queue (with the analytics report "openDialog"), at once,
   // and at once as a warning.
-  static void OpenDialog(const std::string& name, KivDialogParam request);
-  static void OpenDialogPop(const std::string& name, KivDialogParam request);
+  static void OpenDialog(const std::string& name, const KivDialogParam& request);
+  static void OpenDialogPop(const std::string& name, const KivDialogParam& request);
   static void OpenDialogWarring(const std::string& name, KivDialogParam request);
 };
 
