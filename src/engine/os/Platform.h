@@ -32,9 +32,8 @@ class Platform {
   static const std::filesystem::path& DataFolder() { return Facts().dataFolder; }
 
   // A text that whoever started the game set under this name, or "". The app sets:
-  //   "server"     the base address of the game, logging and picture server, without a closing "/". When it
-  //   is
-  //                not empty it holds over the configuration's addresses.
+  //   "server"     the base address of the game, logging and picture server, without a closing "/"; when
+  //                it is not empty it holds over the configuration's addresses.
   //   "hotUpdate"  the address of the hot-update description; not empty switches the hot update on.
   //   "bundlePassPhrase", "bundleSalt", "bundleIv"  what the bundle files are encrypted with (Base64 for
   //                the salt and the vector).
