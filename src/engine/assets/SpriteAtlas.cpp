@@ -1,7 +1,6 @@
 #include "engine/assets/SpriteAtlas.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/PathField.h"
 
 namespace engine {
 
@@ -11,10 +10,6 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
 
 SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
   return Sprite::Load(folder_ + "/" + std::string(name));
-}
-
-void FromJson(const Json& json, std::shared_ptr<SpriteAtlas>& value) {
-  value = LoadNamedAsset<SpriteAtlas>(json, "folder of pictures");
 }
 
 }  // namespace engine

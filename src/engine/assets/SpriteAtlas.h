@@ -1,4 +1,4 @@
-// A packaged folder of pictures, each found by its name. In a template: "atlas": "art/flags".
+// A packaged folder of pictures, each found by its name.
 #pragma once
 
 #include <memory>
@@ -22,8 +22,5 @@ class SpriteAtlas {
  private:
   std::string folder_;
 };
-
-// From a path. Null for null or ""; throws JsonError when there is no such folder.
-void FromJson(const Json& json, std::shared_ptr<SpriteAtlas>& value);
 
 }  // namespace engine
