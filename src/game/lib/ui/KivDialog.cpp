@@ -1,5 +1,7 @@
 #include "game/lib/ui/KivDialog.h"
 
+#include <algorithm>
+
 #include "game/common/KivEvent.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/log/KivTDLog.h"
@@ -15,6 +17,13 @@ constexpr int kClose = 2;
 
 void FreezeParent(const KivDialogParam& request) {
   if (request && request->dialogParent && request->isHideParent) request->dialogParent->Freeze();
+}
+
+// The screen in canvas units, as the root canvas scales the design to fit it.
+Vec2 CanvasSize() {
+  const Vec2 screen = Screen::Size();
+  const float scale = std::min(screen.x / Canvas::kDesignSize.x, screen.y / Canvas::kDesignSize.y);
+  return scale > 0 ? screen / scale : Canvas::kDesignSize;
 }
 
 void ReportShown(const KivDialogOpenEvent& request) {
@@ -100,7 +109,7 @@ void KivDialog::OnCreate() {
   InitEvent();
   InitData();
   InitUI();
-  if (background) background->SetSize(Screen::Size() + Vec2(kBackgroundMargin));
+  if (background) background->SetSize(CanvasSize() + Vec2(kBackgroundMargin));
   if (fit_scale) {
     const KivUIManger* manager = KivUIManger::Instance();
     GetNode()->SetLocalScale(1 / (manager != nullptr ? manager->FitScale() : 1));

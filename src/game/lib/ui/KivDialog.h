@@ -81,7 +81,7 @@ using KivDialogParam = std::shared_ptr<const KivDialogOpenEvent>;
 //                       "closeButton": "frame/btn_close"}
 class KivDialog : public Component {
  public:
-  static constexpr float kBackgroundMargin = 500;  // pixels the backdrop reaches past the screen
+  static constexpr float kBackgroundMargin = 500;  // canvas units the backdrop reaches past the screen
 
   Ref<Node> background;  // the dark backdrop over the whole screen
   Ref<Node> content;     // the panel
