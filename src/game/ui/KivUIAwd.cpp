@@ -104,7 +104,7 @@ void KivDialogOpenAwd::OnRequested() {
 
 void KivUIAwd::OfferPending() {
   for (KivAwdPending::Entry& entry : KivAwdPending::List()) {
-    KivDialogOpenAwd request(std::move(entry.awd), std::move(entry.why));
+    KivDialogOpenAwd request(entry.awd, std::move(entry.why));
     request.pendingId = entry.id;
     request.OpenPopDialog();
   }
