@@ -111,6 +111,10 @@ TEST_F(KivMapFlatTest, TheSortPutsHigherSpritesFartherBackOnTheirLayers) {
   EXPECT_EQ(a->WorldPosition(), Vec3(1, 0, 1.5f));
   EXPECT_FLOAT_EQ(map->Find("zone/map_ground/b")->WorldPosition().z, 2.5f);
   EXPECT_EQ(a->GetComponent<SpriteRenderer>()->sortingLayer, "map_ground");
+  EXPECT_EQ(a->GetComponent<SpriteRenderer>()->LayerRank(), 0);
+  SpriteRenderer sky;
+  sky.sortingLayer = "map_sky";
+  EXPECT_EQ(sky.LayerRank(), 4) << "the sky draws over every other layer";
   EXPECT_FLOAT_EQ(map->Find("zone/map_ground/plain")->WorldPosition().z, 9);
 }
 

@@ -1,5 +1,7 @@
 #include "game/map/flat/KivMapIsometricSort.h"
 
+#include "game/common/KivGameCommon.h"
+
 namespace KivFramework {
 
 REGISTER_COMPONENT(KivMapIsometricSort);
@@ -10,6 +12,11 @@ void KivMapIsometricSort::Describe(Fields& fields) {
 }
 
 void KivMapIsometricSort::OnStart() {
+  // The map's layers draw in the order of KivMapSort, the ground first and the sky last.
+  std::vector<std::string> layers;
+  for (int sort = 0; sort <= static_cast<int>(KivMapSort::Sky); ++sort)
+    layers.push_back(KivGameCommon::GetMapSortName(sort));
+  SpriteRenderer::SetSortingLayers(std::move(layers));
   DrawSort();
 }
 
