@@ -93,7 +93,7 @@ void KivUIMergeBag::OnCreate() {
   RefreshBag();
   KivDialog::InitEvent();
   // The backdrop still covers the screen.
-  if (background) background->SetSize(Screen::Size() + Vec2(kBackgroundMargin));
+  if (background) background->SetSize(CanvasSize() + Vec2(kBackgroundMargin));
 }
 
 void KivUIMergeBag::CreatTile(KivTileData* tile) {

@@ -19,13 +19,6 @@ void FreezeParent(const KivDialogParam& request) {
   if (request && request->dialogParent && request->isHideParent) request->dialogParent->Freeze();
 }
 
-// The screen in canvas units, as the root canvas scales the design to fit it.
-Vec2 CanvasSize() {
-  const Vec2 screen = Screen::Size();
-  const float scale = std::min(screen.x / Canvas::kDesignSize.x, screen.y / Canvas::kDesignSize.y);
-  return scale > 0 ? screen / scale : Canvas::kDesignSize;
-}
-
 void ReportShown(const KivDialogOpenEvent& request) {
   KivTDLog::Event("dlg_" + request.dialogName, "show:1");
 }
@@ -103,6 +96,13 @@ void KivDialog::ShowPop(const KivDialogParam& request) {
 
 void KivDialog::ShowWarring(KivDialogParam request) {
   if (KivUIManger* manager = KivUIManger::Instance()) manager->ShowWarringDialog(std::move(request));
+}
+
+// The root canvas scales the design to fit the screen.
+Vec2 KivDialog::CanvasSize() {
+  const Vec2 screen = Screen::Size();
+  const float scale = std::min(screen.x / Canvas::kDesignSize.x, screen.y / Canvas::kDesignSize.y);
+  return scale > 0 ? screen / scale : Canvas::kDesignSize;
 }
 
 void KivDialog::OnCreate() {

@@ -82,6 +82,8 @@ using KivDialogParam = std::shared_ptr<const KivDialogOpenEvent>;
 class KivDialog : public Component {
  public:
   static constexpr float kBackgroundMargin = 500;  // canvas units the backdrop reaches past the screen
+  // The screen in canvas units, which the backdrop covers.
+  static Vec2 CanvasSize();
 
   Ref<Node> background;  // the dark backdrop over the whole screen
   Ref<Node> content;     // the panel
