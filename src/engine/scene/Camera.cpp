@@ -36,11 +36,19 @@ Mat4 Camera::View() const {
 
 Mat4 Camera::Projection(float aspect) const {
   if (orthographic) return glm::orthoLH_NO(-size * aspect, size * aspect, -size, size, nearPlane, farPlane);
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+  return glm::perspectiveLH_NO(glm::radians(VerticalFieldOfView(aspect)), aspect, nearPlane, farPlane);
+}
+
+float Camera::VerticalFieldOfView(float aspect) const {
+  if (!(aspect > 0) || aspect >= keepWidth) return fieldOfView;
+  const float slope = std::tan(glm::radians(fieldOfView) / 2) * keepWidth / aspect;
+  return glm::degrees(2 * std::atan(slope));
 }
 
 Vec2 Camera::HalfExtent(float distance) const {
-  const float halfHeight = orthographic ? size : distance * std::tan(glm::radians(fieldOfView) / 2);
+  const float aspect = Screen::Width() / Screen::Height();
+  const float halfHeight =
+      orthographic ? size : distance * std::tan(glm::radians(VerticalFieldOfView(aspect)) / 2);
   return {halfHeight * Screen::Width() / Screen::Height(), halfHeight};
 }
 
@@ -66,6 +74,7 @@ void Camera::Describe(Fields& fields) {
   fields.Value("orthographic", orthographic);
   fields.Value("size", size);
   fields.Value("fieldOfView", fieldOfView);
+  fields.Value("keepWidth", keepWidth);
   fields.Value("near", nearPlane);
   fields.Value("far", farPlane);
   fields.Value("depth", depth);

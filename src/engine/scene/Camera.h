@@ -1,6 +1,10 @@
 // A view of the scene along its node's +z, filling the screen.
 //   "Camera": {"orthographic": true, "size": 5.4, "depth": 1}
 //   "Camera": {"fieldOfView": 40, "near": 0.3, "far": 100, "background": "#3FA7B5", "layers": [0]}
+//   "Camera": {"fieldOfView": 35, "keepWidth": 1.25}
+// keepWidth: on a screen narrower than that width over height, a perspective camera sees as far to the sides
+// as on a screen of that shape, and more above and below, so that a scene framed for landscape keeps its
+// middle whole on a phone held upright. By default 0: the vertical field of view stays as it is.
 #pragma once
 
 #include <optional>
@@ -20,7 +24,8 @@ class Camera : public Component {
 
   bool orthographic = false;
   float size = 5.4f;       // orthographic: half the height seen, in world units
-  float fieldOfView = 60;  // perspective: vertical, in degrees
+  float fieldOfView = 60;  // perspective: vertical, in degrees, on a screen at least keepWidth wide
+  float keepWidth = 0;
   float nearPlane = 0.3f;
   float farPlane = 1000;
   int depth = 0;                    // greater is drawn later
@@ -31,6 +36,8 @@ class Camera : public Component {
   Mat4 View() const;
   // To OpenGL's clip space. `aspect` is width over height.
   Mat4 Projection(float aspect) const;
+  // The vertical field of view in degrees on a screen of this width over height.
+  float VerticalFieldOfView(float aspect) const;
 
   // In screen points z is the distance in front of the camera, in world units.
   Vec3 WorldToScreen(Vec3 point) const;

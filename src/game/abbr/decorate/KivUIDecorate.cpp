@@ -171,7 +171,7 @@ Vec2 KivUIDecorate::HalfScreen() const {
 }
 
 void KivUIDecorate::ResetPos(Node* panel, Node* center, Vec3 projected) {
-  const Placement placed = Place(Vec2(localPos), panel->Size(), HalfScreen());
+  const Placement placed = Place(Vec2(localPos), panel->Size() * Vec2(panel->LocalScale()), HalfScreen());
   localPos = Vec3(placed.position, 0);
   center->SetLocalPosition(localPos);
   if (Node* state = panel->Find("center/state")) {

@@ -92,7 +92,8 @@ KivToolsUtility::CameraViewSize KivToolsUtility::GetOrthorCameraViewSize(const C
 
 std::pair<KivToolsUtility::CameraViewSize, KivToolsUtility::CameraViewSize>
 KivToolsUtility::GetCameraViewSize(const Camera& camera) {
-  const float slope = std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float aspect = Screen::Width() / Screen::Height();
+  const float slope = std::tan(glm::radians(camera.VerticalFieldOfView(aspect)) / 2);
   return {ViewAt(camera, camera.farPlane, slope * camera.farPlane),
           ViewAt(camera, camera.nearPlane, slope * camera.nearPlane)};
 }
