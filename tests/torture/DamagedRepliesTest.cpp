@@ -117,26 +117,17 @@ TEST_P(DamagedReplies, AreRefusedAndTheGamePlaysOn) {
   if (seed % 2 == 0) Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
   Play("until btn_login");
 
-  int restarts = 0;
-  for (int done = 0; done < actions;) {
-    const int burst = std::min<int>(actions - done, 20 + chance() % 200);
+  torture::Player player([this](std::string_view command) { return Try(command); },
+                         [this](int secondsLater) { Restart(secondsLater); });
+  const int restarts = player.Monkey(actions, 200, chance, [&] {
+    if (chance() % 6 == 0) Play(fmt::format("away {}", 10 + chance() % (24 * 60 * 60)));
     server.SetTime(Clock::UnixSeconds());
-    const drive::Answer answer = Try(fmt::format("monkey {}", burst));
-    done += burst;
-    if (!answer.ok) {
-      ASSERT_EQ(answer.text, "the game has quit") << "seed " << seed << " after " << done << " actions";
-      Restart(int(chance() % 600));
-      ++restarts;
-    } else if (chance() % 6 == 0) {
-      Play(fmt::format("away {}", 10 + chance() % (24 * 60 * 60)));
-    }
-  }
+  });
   EXPECT_EQ(AskJson("stats")["exceptions"].Or(-1), 0);
   EXPECT_GT(proxy.Spoiled(), 0) << "the game never reached its server";
 
   proxy.Spoil(false);
   server.SetTime(Clock::UnixSeconds());
-  torture::Player player([this](std::string_view command) { return Try(command); }, [this] { Restart(60); });
   ASSERT_TRUE(player.ReachBoard()) << "seed " << seed << ": the board cannot be reached";
   EXPECT_TRUE(player.PlayBoard()) << "seed " << seed << ": no drag changes the board";
   std::cout << fmt::format("seed {}: {} actions, {} replies, {} spoiled, {} restarts\n", seed, actions,

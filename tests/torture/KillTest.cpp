@@ -64,7 +64,7 @@ class KillTest : public testing::TestWithParam<int> {
         run("store guideP 11111111111111111111111111111111");
       }
       torture::Player player([&driver](std::string_view command) { return *driver.Run(command); },
-                             [&driver] { driver.Restart(60); });
+                             [&driver](int secondsLater) { driver.Restart(secondsLater); });
       if (!player.ReachBoard()) throw std::runtime_error("the board cannot be reached");
       for (int i = 0; i < (last ? 20 : 1'000'000); ++i) run("monkey 10");
     } catch (const std::exception& error) {

@@ -23,18 +23,9 @@ TEST_P(Monkey, PlaysOnThroughFailuresAndAbsences) {
   Play("until btn_login \n tap btn_login \n until btn_toBoard");
 
   bool netDown = false;
-  int restarts = 0;
-  for (int done = 0; done < actions;) {
-    const int burst = std::min<int>(actions - done, 20 + chance() % 300);
-    const drive::Answer answer = Try(fmt::format("monkey {}", burst));
-    done += burst;
-    if (!answer.ok) {
-      // The monkey may find the way out of the game; a player would start it again.
-      ASSERT_EQ(answer.text, "the game has quit") << "seed " << seed << " after " << done << " actions";
-      Restart(int(chance() % 600));
-      ++restarts;
-      continue;
-    }
+  torture::Player player([this](std::string_view command) { return Try(command); },
+                         [this](int secondsLater) { Restart(secondsLater); });
+  const int restarts = player.Monkey(actions, 300, chance, [&] {
     switch (chance() % 8) {
       case 0:
         netDown = !netDown;
@@ -46,9 +37,8 @@ TEST_P(Monkey, PlaysOnThroughFailuresAndAbsences) {
       default:
         break;
     }
-  }
+  });
   EXPECT_EQ(AskJson("stats")["exceptions"].Or(-1), 0);
-  torture::Player player([this](std::string_view command) { return Try(command); }, [this] { Restart(60); });
   ASSERT_TRUE(player.ReachBoard()) << "seed " << seed << ": the board cannot be reached";
   EXPECT_TRUE(player.PlayBoard()) << "seed " << seed << ": no drag changes the board " << Ask("record board");
   std::cout << "seed " << seed << ": " << actions << " actions, " << restarts << " restarts\n";

@@ -20,6 +20,25 @@ bool IsVisible(std::string_view target) {
 
 }  // namespace
 
+int Player::Monkey(int actions, int spread, std::mt19937& chance, const std::function<void()>& between) {
+  int restarts = 0;
+  for (int done = 0; done < actions;) {
+    const int burst = std::min<int>(actions - done, 20 + static_cast<int>(chance() % spread));
+    const drive::Answer answer = run_(fmt::format("monkey {}", burst));
+    done += burst;
+    if (answer.ok) {
+      between();
+    } else if (answer.text == "the game has quit") {
+      // The monkey may find the way out of the game; a player would start it again.
+      restart_(static_cast<int>(chance() % 600));
+      ++restarts;
+    } else {
+      throw std::runtime_error(fmt::format("after {} actions: {}", done, answer.text));
+    }
+  }
+  return restarts;
+}
+
 std::string Player::Ask(std::string_view command) {
   const drive::Answer answer = run_(command);
   if (!answer.ok) throw std::runtime_error(fmt::format("{}: {}", command, answer.text));
@@ -46,7 +65,7 @@ void Player::PrintButtons() {
 
 bool Player::ReachBoard() {
   Ask("net up");
-  if (!run_("wait 5").ok) restart_();
+  if (!run_("wait 5").ok) restart_(60);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (IsVisible("cell:0,0")) return true;
     const std::string scene = Json::Parse(Ask("stats"))["scene"].Or("");
@@ -61,7 +80,7 @@ bool Player::ReachBoard() {
       Ask("wait 3");
     } else if (!run_("back").ok || !run_("wait 1").ok) {
       // The back key on the home screen leaves the game, as on the device; the player starts it again.
-      restart_();
+      restart_(60);
     }
   }
   if (IsVisible("cell:0,0")) return true;

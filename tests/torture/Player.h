@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,14 @@ namespace torture {
 class Player {
  public:
   using Run = std::function<drive::Answer(std::string_view command)>;
+  using Restart = std::function<void(int secondsLater)>;
   // `restart` starts the game again after it has quit.
-  Player(Run run, std::function<void()> restart) : run_(std::move(run)), restart_(std::move(restart)) {}
+  Player(Run run, Restart restart) : run_(std::move(run)), restart_(std::move(restart)) {}
+
+  // Plays `actions` monkey actions in bursts of 20 to 20 + `spread`, starts the game again, some minutes
+  // later, when the monkey finds the way out of it, and runs `between` after each other burst. Gives the
+  // restarts; any other failure of a burst is thrown.
+  int Monkey(int actions, int spread, std::mt19937& chance, const std::function<void()>& between);
 
   // Closes what is open, signs in and opens the board. False, after listing the buttons, when it cannot.
   bool ReachBoard();
@@ -28,7 +35,7 @@ class Player {
   void PrintButtons();
 
   Run run_;
-  std::function<void()> restart_;
+  Restart restart_;
 };
 
 }  // namespace torture
