@@ -94,6 +94,7 @@ void KivUIMergeBag::OnCreate() {
   KivDialog::InitEvent();
   // The backdrop still covers the screen.
   if (background) background->SetSize(CanvasSize() + Vec2(kBackgroundMargin));
+  GrowOnTallScreen();
 }
 
 void KivUIMergeBag::CreatTile(KivTileData* tile) {

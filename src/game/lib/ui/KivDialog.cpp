@@ -5,6 +5,7 @@
 #include "game/common/KivEvent.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/log/KivTDLog.h"
+#include "game/lib/ui/KivTallLayout.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
 
@@ -114,6 +115,13 @@ void KivDialog::OnCreate() {
     const KivUIManger* manager = KivUIManger::Instance();
     GetNode()->SetLocalScale(1 / (manager != nullptr ? manager->FitScale() : 1));
   }
+  GrowOnTallScreen();
+}
+
+void KivDialog::GrowOnTallScreen() {
+  if (!content || !KivTallLayout::ScreenIsTall() || !(content->Size().x > 0)) return;
+  const float room = (CanvasSize().x - kTallSideGap) / content->Size().x;
+  GetNode()->SetLocalScale(GetNode()->LocalScale() * std::clamp(room, 1.0f, kTallGrowth));
 }
 
 void KivDialog::ShowDialog(KivDialogParam request) {

@@ -82,6 +82,9 @@ using KivDialogParam = std::shared_ptr<const KivDialogOpenEvent>;
 class KivDialog : public Component {
  public:
   static constexpr float kBackgroundMargin = 500;  // canvas units the backdrop reaches past the screen
+  static constexpr float kTallGrowth = 1.5f;       // how much larger a dialog is at most on an upright phone
+  static constexpr float kTallSideGap = 200;       // canvas units it leaves free beside it there
+
   // The screen in canvas units, which the backdrop covers.
   static Vec2 CanvasSize();
 
@@ -135,6 +138,8 @@ class KivDialog : public Component {
   // Hides the dialog while a child dialog is open, and shows it again.
   virtual void Freeze();
   virtual void ReActiveTrue();
+  // On a phone held upright the landscape panel would be small: the dialog grows as far as its width allows.
+  void GrowOnTallScreen();
 
   void Describe(Fields& fields) override;
 

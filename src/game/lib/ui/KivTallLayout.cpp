@@ -8,12 +8,12 @@ namespace {
 
 constexpr float kTallRatio = 1.7f;  // height / width from which a screen counts as tall, about a phone's
 
-bool ScreenIsTall() {
+}  // namespace
+
+bool KivTallLayout::ScreenIsTall() {
   const Vec2 screen = Screen::Size();
   return screen.y >= screen.x * kTallRatio;
 }
-
-}  // namespace
 
 void KivTallLayout::OnStart() {
   widePos_ = GetNode()->AnchoredPosition();

@@ -16,6 +16,9 @@ class KivTallLayout : public Component {
   std::optional<Vec2> size;  // the size on a tall screen; by default the template's
   float scale = 1;           // times the template's scale on a tall screen
 
+  // Whether the screen is a phone's held upright.
+  static bool ScreenIsTall();
+
   void Describe(Fields& fields) override;
 
  protected:
