@@ -2,8 +2,8 @@
 
 #include "game/gameevent/KivEvents.h"
 #include "game/map/dynAtlas/KivDynAtlas.h"
-#include "game/map/flat/KivMapJson.h"
 #include "game/map/flat/KivMapIsometricSort.h"
+#include "game/map/flat/KivMapJson.h"
 #include "game/map/flat/KivMapNode.h"
 #include "game/map/flat/KivTaskAnimation.h"
 #include "support/EngineTest.h"
