@@ -76,7 +76,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
   Check(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
-Texture::Texture(int width, int height) : id_(NewTexture()), width_(width), height_(height) {
+Texture::Texture(int width, int height) : SizedObject(NewTexture(), width, height) {
   Bind();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -99,7 +99,7 @@ void Texture::Repeat(int unit) {
 
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, id_);
+  glBindTexture(GL_TEXTURE_2D, Id());
 }
 
 Vertices::Vertices(size_t stride, std::initializer_list<Attribute> attributes)
@@ -133,8 +133,8 @@ Bitmap Target::Read() const {
   return bitmap;
 }
 
-DepthBuffer::DepthBuffer(int width, int height) : id_(NewRenderbuffer()), width_(width), height_(height) {
-  glBindRenderbuffer(GL_RENDERBUFFER, id_);
+DepthBuffer::DepthBuffer(int width, int height) : SizedObject(NewRenderbuffer(), width, height) {
+  glBindRenderbuffer(GL_RENDERBUFFER, Id());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
 }
 

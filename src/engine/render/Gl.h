@@ -61,8 +61,24 @@ class Program {
   Handle id_;
 };
 
+// A GL object with a size in pixels.
+class SizedObject {
+ public:
+  GLuint Id() const { return id_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ protected:
+  SizedObject(Handle id, int width, int height) : id_(std::move(id)), width_(width), height_(height) {}
+
+ private:
+  Handle id_;
+  int width_;
+  int height_;
+};
+
 // Eight bits a channel, smoothly filtered and clamped at its edges.
-class Texture {
+class Texture : public SizedObject {
  public:
   Texture(int width, int height);
   explicit Texture(const Bitmap& bitmap);
@@ -71,15 +87,6 @@ class Texture {
   // Binds it and makes it repeat, as meshes need.
   void Repeat(int unit);
   void Bind(int unit = 0) const;
-
-  GLuint Id() const { return id_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
- private:
-  Handle id_;
-  int width_;
-  int height_;
 };
 
 // A vertex array with its one interleaved buffer.
@@ -112,18 +119,9 @@ struct Target {
 };
 
 // A depth buffer, which framebuffers of its size or smaller can share when they are drawn in turn.
-class DepthBuffer {
+class DepthBuffer : public SizedObject {
  public:
   DepthBuffer(int width, int height);
-
-  GLuint Id() const { return id_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
- private:
-  Handle id_;
-  int width_;
-  int height_;
 };
 
 // A texture to draw into, with a depth buffer if given one: that must be at least as large, and outlive it.
