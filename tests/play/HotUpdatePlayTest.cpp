@@ -1,6 +1,7 @@
 // The hot update against a file server on loopback: the packaged bundles are unpacked, the version checked,
 // a patch downloaded (an error page and a corrupted copy first, each fetched again), the bundles decrypted,
-// and the game plays with the patched table. Also the update-required and the no-server starts.
+// and the game plays with the patched table, start after start until an app update brings its own. Also the
+// update-required and the no-server starts.
 #include <httplib.h>
 
 #include <atomic>
@@ -145,12 +146,36 @@ TEST_F(HotUpdatePlayTest, APatchedTableIsInEffectAfterTheUpdate) {
   EXPECT_EQ(KivGameConfig::GetString("ver"), "9.9.9");
   EXPECT_TRUE(Logged("LoadAsyncJson ok Assets/Resources/data/config.json"));
 
-  // The patched file differs from the packaged list, so the next start copies the packaged one back and
-  // offers the patch again.
+  // The patch stays applied: the next start neither copies the packaged file back nor offers it again.
   Restart();
-  Play("until btn_ok \n wait 1");
-  EXPECT_EQ(Files::Read(Bundles() / kTables), packed);
-  EXPECT_TRUE(Shows("New game files"));
+  Play("until btn_login");
+  EXPECT_FALSE(Shows("New game files"));
+  EXPECT_EQ(Files::Read(Bundles() / kTables), patch);
+  EXPECT_EQ(patchRequests, 3);
+  EXPECT_EQ(KivGameConfig::GetString("ver"), "9.9.9");
+}
+
+// An app update of another version brings newer packaged files: they replace the patch made for the old
+// version, whose patch set no longer applies.
+TEST_F(HotUpdatePlayTest, AnAppUpdateReplacesThePatchOfTheOldVersion) {
+  Package();
+  serverInfo = Description(PatchSet("1.0", 2, PatchFile(kTables)) + PatchSet("1.1", 1, ""));
+  Play("until btn_ok \n wait 1 \n tap btn_ok \n until btn_login");
+  ASSERT_EQ(Files::Read(Bundles() / kTables), patch);
+
+  const Build updated("1.1.0");
+  const std::string tables = updated.Tables();
+  WriteAsset("hotupdate/Version.txt", "Version|1.1;PackageName|com.driftwood.inn\n");
+  WriteAsset("AssetBundle/Android/tables", tables);
+  WriteAsset(
+      "hotupdate/ABMD5.bytes",
+      BinarySerializeOpt::ToBinary(ABMD5{{{kTables, engine::Md5Hex(tables), 10},
+                                          {"assetbundleconfig", engine::Md5Hex(updated.Config()), 1}}}));
+  Restart();
+  Play("until btn_login \n tap btn_login \n until btn_toBoard");
+  EXPECT_FALSE(Shows("New game files"));
+  EXPECT_EQ(Files::Read(Bundles() / kTables), tables);
+  EXPECT_EQ(KivGameConfig::GetString("ver"), "1.1.0");
 }
 
 TEST_F(HotUpdatePlayTest, WithEveryFileInPlaceTheBootGoesOnWithoutAsking) {

@@ -133,6 +133,8 @@ void HotPatchManager::Init(Component* mono) {
   m_DownLoadPath = m_UnPackPath;
   m_ServerXmlPath = Platform::DataFolder() / "ServerInfo.xml";
   m_LocalXmlPath = Platform::DataFolder() / "LocalInfo.xml";
+  // Read first: the unpack step needs the app's version to tell an applied patch from a stale file.
+  ReadVersion();
   ReadMD5();
 }
 
@@ -159,6 +161,7 @@ bool HotPatchManager::ComputeUnPackFile() {
   m_UnPackedList.clear();
   UnPackSumSize = 0;
   AlreadyUnPackSize = 0;
+  const std::map<std::string, std::string> applied = AppliedPatchMd5();
   for (const auto& [name, record] : m_PackedMd5) {
     const std::filesystem::path path = m_UnPackPath / name;
     if (!Files::Exists(path)) {
@@ -166,12 +169,35 @@ bool HotPatchManager::ComputeUnPackFile() {
     } else {
       const std::string md5 = MD5Manager::Instance()->BuildFileMd5(path);
       if (md5 == record.MD5) continue;
+      // A patch taken for this very version stays; copying the packaged file back would undo it on every
+      // start and offer the same patch again.
+      const auto patched = applied.find(name);
+      if (patched != applied.end() && md5 == patched->second) continue;
       Hux::Log("ComputeUnPackFile1   " + md5 + "^^" + record.MD5);
     }
     m_UnPackedList.push_back(name);
     UnPackSumSize += record.Size;
   }
   return !m_UnPackedList.empty();
+}
+
+std::map<std::string, std::string> HotPatchManager::AppliedPatchMd5() const {
+  std::map<std::string, std::string> md5s;
+  if (m_CurVersion.empty() || !Files::Exists(m_LocalXmlPath)) return md5s;
+  const std::optional<XmlElement> root = BinarySerializeOpt::XmlDeserialize(m_LocalXmlPath);
+  const std::optional<ServerInfo> local = root ? ServerInfo::FromXml(*root) : std::nullopt;
+  if (!local) return md5s;
+  // Patch sets belong to one game version: after an app update the old version's patches no longer apply,
+  // and the newer packaged file wins.
+  for (const VersionInfo& version : local->GameVersion) {
+    if (version.Version != m_CurVersion) continue;
+    if (version.Pathces.empty()) break;
+    for (const Patch& patch : version.Pathces.back().Files) {
+      if (ForThisPlatform(patch.Platform) && IsBareFileName(patch.Name)) md5s[patch.Name] = patch.MD5;
+    }
+    break;
+  }
+  return md5s;
 }
 
 void HotPatchManager::StartUnpackFile(std::function<void(float delay)> callback) {
@@ -200,7 +226,6 @@ void HotPatchManager::CheckVersion(std::function<void(bool)> hotCallBack) {
   Hux::Log("m_ServerXmlPath  " + m_ServerXmlPath.string());
   m_TryDownCount = 0;
   m_HotFixDic.clear();
-  ReadVersion();
   if (m_Mono)
     m_Mono->Start(ReadXml([this, hotCallBack = std::move(hotCallBack)] { DecideVersion(hotCallBack); }));
 }

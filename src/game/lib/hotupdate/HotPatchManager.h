@@ -3,6 +3,9 @@
 // "hotUpdate"), downloads the files of the newest set that are missing or changed, checks each by MD5 and
 // only then lets the boot go on. It runs only when the launch setting is given.
 //
+// A patched file stays across starts while the app keeps the version its patch set was made for; an app
+// update of another version brings its own packaged files back.
+//
 // File names from the description and the packaged list must be bare names: one that would reach outside the
 // bundle folder is refused. A download lands beside its target and replaces it only once its MD5 is right.
 #pragma once
@@ -154,6 +157,9 @@ class HotPatchManager : public Singleton<HotPatchManager> {
 
  private:
   Routine UnPackToPersistentDataPath(std::function<void(float)> callback);
+  // File name to MD5 of the current patch set that the last version check took over ("LocalInfo.xml") for
+  // the app's own version: the files that are patched on purpose.
+  std::map<std::string, std::string> AppliedPatchMd5() const;
   Routine ReadXml(std::function<void()> callback);
   void DecideVersion(const std::function<void(bool)>& hotCallBack);
   // Tells the player that the update cannot go on, with a retry and a way out.
