@@ -133,6 +133,27 @@ TEST_F(ShopPlayTest, TheMiniShopRowsStartAgainOnALaterDay) {
   EXPECT_FALSE(IsVisible("0/btn_gray"));
 }
 
+// Each mini shop row's info mark opens the chain of its own tile, with that tile marked: the royal heart is
+// the fifth of five hearts, the piggy bank the first of three, the gold chest the first of two.
+TEST_F(ShopPlayTest, TheMiniShopRowsShowTheChainOfTheirTiles) {
+  struct Row {
+    const char* row;
+    int level;   // the marked cell, from 0
+    int levels;  // cells in the chain
+  };
+  constexpr std::string_view kCells = "dialog_merge_list(Clone)/content/nodeList/layout/tile";
+  Play(kSignInAtHome);
+  Play("tap btn_minshop/icon \n until 0/btn_buy 5 \n wait 1");
+  for (const Row& row : {Row{"0", 4, 5}, Row{"1", 0, 3}, Row{"2", 0, 2}}) {
+    SCOPED_TRACE(row.row);
+    Play(fmt::format("tap {}/m \n until dialog_merge_list(Clone)/content/btn_close 3 \n wait 1", row.row));
+    EXPECT_TRUE(IsVisible(fmt::format("{}{}/nowIdbk", kCells, row.level)));
+    EXPECT_TRUE(IsVisible(fmt::format("{}{}", kCells, row.levels - 1)));
+    EXPECT_FALSE(IsVisible(fmt::format("{}{}", kCells, row.levels)));
+    Play("tap dialog_merge_list(Clone)/content/btn_close \n wait 1");
+  }
+}
+
 // Short of gold for a bag cell: the mini shop opens over the bag, hiding it, and the bag comes back after.
 TEST_F(ShopPlayTest, TheBagShortOfGoldOpensTheMiniShopOverIt) {
   Play("store goldP 0");
