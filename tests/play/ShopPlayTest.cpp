@@ -1,6 +1,7 @@
 // Purchases as a player makes them, by touches, against the stand-in store: however the store's answer goes,
 // the goods arrive once or the player is not charged, and a completed payment reaches the game server.
 #include <algorithm>
+#include <map>
 #include "engine/os/Sqlite.h"
 
 #include "support/PlayTest.h"
@@ -131,6 +132,26 @@ TEST_F(ShopPlayTest, TheMiniShopRowsStartAgainOnALaterDay) {
   EXPECT_TRUE(IsVisible("1/btn_ad"));
   EXPECT_TRUE(IsVisible("2/btn_ad"));
   EXPECT_FALSE(IsVisible("0/btn_gray"));
+}
+
+// The welcome pack leaves the strip once bought, and the cards after it move up in their order.
+TEST_F(ShopPlayTest, TheCardsKeepTheirOrderWhenTheWelcomePackLeaves) {
+  Play(kSignInAtHome);
+  Play(kOpenShop);
+  Play("tap newbie/gb/btn_get \n until dialog_awd(Clone)/bgclose 5 \n wait 1");
+  Play("tap dialog_awd(Clone)/bgclose \n wait 2");
+  EXPECT_FALSE(IsVisible("newbie"));
+  // The cards from left to right, as the strip shows them.
+  std::map<double, std::string> cards;
+  for (const engine::Json& node : AskJson("nodes").Items()) {
+    const std::string path = node["path"].Or("");
+    const std::size_t at = path.rfind("/cards/");
+    if (at != std::string::npos && path.find('/', at + 7) == std::string::npos)
+      cards[node["rect"][std::size_t{0}].Or(0.0)] = path.substr(at + 7);
+  }
+  std::vector<std::string> order;
+  for (const auto& [x, card] : cards) order.push_back(card);
+  EXPECT_EQ(order, (std::vector<std::string>{"homebag", "best_c_1", "best_b_1"}));
 }
 
 // Each mini shop row's info mark opens the chain of its own tile, with that tile marked: the royal heart is

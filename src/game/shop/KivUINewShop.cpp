@@ -33,6 +33,21 @@ std::string Dollars(float price) {
   return fmt::format("{}", price);
 }
 
+// Puts a node at `index` among the siblings that stay: a card destroyed this frame is a child until the frame
+// ends, and counting it would put the new card one place too early.
+void SetLiveSiblingIndex(Node& node, int index) {
+  const Node* parent = node.Parent();
+  if (parent == nullptr) return;
+  int position = 0;
+  int live = 0;
+  for (const Node* sibling : parent->Children()) {
+    if (sibling == &node) continue;
+    if (!sibling->IsDoomed() && live++ == index) break;
+    ++position;
+  }
+  node.SetSiblingIndex(position);
+}
+
 }  // namespace
 
 void KivUINewShop::Describe(Fields& fields) {
@@ -177,8 +192,8 @@ void KivUINewShop::AddMax(int index) {
   if (index < 0 || index >= static_cast<int>(sortlist.size())) return;
   Node* card = Set(item_max, parent_max, sortlist[index]);
   if (card == nullptr) return;
-  // Cards stand before the currency rows.
-  card->SetSiblingIndex(index);
+  // Cards stand in the order of their list.
+  SetLiveSiblingIndex(*card, index);
   if (KivShopMaxEle* ele = card->GetComponent<KivShopMaxEle>()) ele->Init(sortlist[index]);
 }
 
