@@ -175,6 +175,17 @@ TEST_F(ShopPlayTest, TheMiniShopRowsShowTheChainOfTheirTiles) {
   }
 }
 
+// A tile offer's info mark opens the chain of its tile, with one cell marked.
+TEST_F(ShopPlayTest, ATileOfferShowsTheChainOfItsTile) {
+  Play(kSignInAtHome);
+  Play(kOpenShop);
+  Play("tap local \n wait 1 \n tap item0/bk/m");
+  Play("until dialog_merge_list(Clone)/content/btn_close 3 \n wait 1");
+  const engine::Json nodes = AskJson("nodes");
+  EXPECT_TRUE(std::ranges::any_of(
+      nodes.Items(), [](const engine::Json& node) { return node["path"].Or("").ends_with("/nowIdbk"); }));
+}
+
 // Short of gold for a bag cell: the mini shop opens over the bag, hiding it, and the bag comes back after.
 TEST_F(ShopPlayTest, TheBagShortOfGoldOpensTheMiniShopOverIt) {
   Play("store goldP 0");
