@@ -146,7 +146,11 @@ TEST_F(HotUpdatePlayTest, APatchedTableIsInEffectAfterTheUpdate) {
   EXPECT_EQ(KivGameConfig::GetString("ver"), "9.9.9");
   EXPECT_TRUE(Logged("LoadAsyncJson ok Assets/Resources/data/config.json"));
 
-  // The patch stays applied: the next start neither copies the packaged file back nor offers it again.
+  // The patch stays applied: neither the boot after a long absence nor the next start copies the packaged
+  // file back or offers the patch again.
+  Play("wait 3 \n away 2000 \n until btn_login");
+  EXPECT_FALSE(Shows("New game files"));
+  EXPECT_EQ(Files::Read(Bundles() / kTables), patch);
   Restart();
   Play("until btn_login");
   EXPECT_FALSE(Shows("New game files"));
