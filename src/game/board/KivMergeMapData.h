@@ -7,7 +7,8 @@
 //
 // Save strings (record fields "board", "bag", "queue"; work-data slot 10):
 //   tile record  id:state:clickTimes:passTime:clickableNum:autoPassTime:clickableNumAuto, with the
-//                trailing "0" fields dropped
+//                trailing "0" fields dropped; clickTimes 0 is a tile never tapped (full charges when
+//                loaded), -1 one tapped whose counter is back at 0
 //   board        cells in column order (column 0..9 outer, row 0..5 inner); each record is preceded by "A"
 //                (except at cell (0, 0)), a run of n empty cells before it by "Zn" and "A"; trailing empty
 //                cells are not written: AZ1A101AZ4A205:0:2:30:5

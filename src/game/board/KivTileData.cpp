@@ -1,5 +1,6 @@
 #include "game/board/KivTileData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/board/KivMergeMapData.h"
@@ -53,9 +54,11 @@ void KivTileData::Init(const KivDataStruct& record) {
   id = record.Id;
   SetMeta();
   pass_tm = record.time;
-  clickTimes = record.clickCount;
-  // A tile that was never tapped has its full charges, whatever the record says.
-  clickableNum = record.clickCount == 0 ? maxNum : record.clickableNum;
+  clickTimes = std::max(record.clickCount, 0);
+  // A tile that was never tapped has its full charges, whatever the record says. A pity field below 0 is a
+  // tapped tile whose counter is back at 0.
+  tapped = record.clickCount != 0;
+  clickableNum = tapped ? record.clickableNum : maxNum;
   clickableNumAuto = record.autoableNum;
   pass_tm_auto = record.timeAuto;
   state = record.state;
@@ -99,6 +102,7 @@ void KivTileData::Merge2() {
   SetMeta();
   state = State::Normal;
   clickTimes = 0;
+  tapped = false;
   clickableNum = maxNum;
   clickableNumAuto = maxNumAuto;
   remaining_tm = cd;
@@ -175,6 +179,7 @@ void KivTileData::SubClickabelNum(const std::function<void(int before)>& callbac
   if (!callback) return;
   const int before = clickableNum;
   --clickableNum;
+  tapped = true;
   callback(before);
 }
 
@@ -194,6 +199,7 @@ void KivTileData::SubBoxClickabelNum(const std::function<void(int left)>& callba
     return;
   }
   --clickableNum;
+  tapped = true;
   if (callback) callback(clickableNum);
 }
 
@@ -353,7 +359,8 @@ int KivTileData::GetAutoPassTime() {
 std::string KivTileData::ToRecord() {
   const int passTime = GetPassTime();
   const int autoPassTime = GetAutoPassTime();
-  return fmt::format("{}:{}:{}:{}:{}:{}:{}", id, static_cast<int>(state), clickTimes, passTime, clickableNum,
+  const int pity = clickTimes == 0 && tapped ? kTappedAtZero : clickTimes;
+  return fmt::format("{}:{}:{}:{}:{}:{}:{}", id, static_cast<int>(state), pity, passTime, clickableNum,
                      autoPassTime, clickableNumAuto);
 }
 

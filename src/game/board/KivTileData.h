@@ -35,6 +35,9 @@ class KivTileData : public Object {
   static constexpr int kBubbleEnd = 10303;
   static constexpr char kTypeNormal[] = "normal";
   static constexpr char kTypeBox[] = "box";
+  // The pity field of a record whose tile has spent tap charges and whose counter is back at 0 (the product
+  // has just come out). A 0 there means never tapped, and such a tile loads with full charges.
+  static constexpr int kTappedAtZero = -1;
 
   // From an element id (awards, debug and experience tiles).
   explicit KivTileData(int id);
@@ -133,6 +136,9 @@ class KivTileData : public Object {
   int cd = 0;      // seconds of the tap countdown; 0 for none
   int cdAuto = 0;  // seconds of the automatic countdown; 0 for none
   int clickTimes = 0;
+  // Has spent a tap charge since it became this element; its charges are then its own, even with the pity
+  // counter back at 0.
+  bool tapped = false;
   int clickableNum = 0;
   int clickableNumAuto = 0;
   // Seconds left of the tap countdown; for a chest its unlock: 0 not started, above 0 running, -1 done.

@@ -332,6 +332,32 @@ TEST_F(BoardModelTest, TapDrawGivesFixedOutputsThenPity) {
   EXPECT_EQ(producer->clickTimes, 0);
 }
 
+// The pity counter goes back to 0 whenever the product comes out; the producer has still been tapped, and a
+// restart must not fill it up again.
+TEST_F(BoardModelTest, ATappedProducerKeepsItsChargesWhenItsPityCounterIsBackAtZero) {
+  record->InitAllPlugin();
+  KivWorkData::Instance()->SetD(KivWorkData::WD_DATA_FIXOUTPUT_TIMES, "501:2");  // its fixed outputs given
+  Start({{"board", "501:0:9:0:7"}, {"board_save_time", std::to_string(kNow)}});
+  KivTileData* producer = board->Get(0, 0);
+  outputTile out;
+  producer->SubClickabelNum([&](int) { out = producer->GetOutputID(true); });
+  EXPECT_EQ(out.id, 103);  // the pity product
+  EXPECT_EQ(producer->clickTimes, 0);
+  board->SaveBoardData();
+  EXPECT_EQ(Saved("board"), "501:0:-1:0:6");
+  board->Init();
+  EXPECT_EQ(board->Get(0, 0)->clickableNum, 6);
+  EXPECT_EQ(board->Get(0, 0)->clickTimes, 0);
+
+  // A never-tapped record starts full, as do records with a pity count of 0 from older saves.
+  for (const auto& [text, charges] : std::vector<std::pair<std::string, int>>{
+           {"501", 50}, {"501:0:0:0:7", 50}, {"501:0:-1:0:7", 7}, {"501:0:3:0:7", 7}, {"501:0:-1", 0}}) {
+    const KivTileData tile(KivMergeMapData::GetStruct(text));
+    EXPECT_EQ(tile.clickableNum, charges) << text;
+    EXPECT_EQ(tile.clickTimes, text == "501:0:3:0:7" ? 3 : 0) << text;
+  }
+}
+
 TEST_F(BoardModelTest, SpiralSearches) {
   Start({{"board", "101"}});
   EXPECT_EQ(board->GetRound(nullptr), (KivCell{0, 1}));
