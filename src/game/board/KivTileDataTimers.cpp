@@ -246,7 +246,8 @@ void KivTileData::SpeedCD(int seconds) {
   if (state != State::Normal) return;
   if (type == kTypeBox && boxUnlockCd != 0) {
     pass_tm = boxUnlockCd - remaining_tm;
-    if (seconds > remaining_tm) {
+    // Time enough for what is left opens it; a chest not started (0) opens at once.
+    if (seconds >= remaining_tm) {
       remaining_tm = -1;
     } else {
       remaining_tm -= seconds;

@@ -318,6 +318,14 @@ TEST_F(BoardModelTest, PricesSalesAndTheHourglass) {
   EXPECT_FALSE(board->IshaveBoxInCD());
   EXPECT_EQ(board->Get(0, 2)->clickableNum, 5);
   EXPECT_EQ(board->Get(0, 2)->remaining_tm, 100);  // full: 0, and the refresh step restarts it
+
+  // An hourglass exactly as long as the time left opens the chest too.
+  Start({{"board", "401"}, {"board_save_time", std::to_string(kNow)}});
+  board->Get(0, 0)->StartBoxCD();
+  board->Get(0, 0)->remaining_tm = 3600;
+  board->ClickHourglass(3600);
+  EXPECT_EQ(board->Get(0, 0)->remaining_tm, -1);
+  EXPECT_FALSE(board->IshaveBoxInCD());
 }
 
 TEST_F(BoardModelTest, TapDrawGivesFixedOutputsThenPity) {
