@@ -296,6 +296,36 @@ TEST_F(BoardScreenTest, AnUndoneSaleGoesToItsCellOrElseToTheGetRoundCell) {
   EXPECT_EQ(CountOf(1103), 1);  // sold twice, back twice, never copied
 }
 
+// On a full board a collected gold tile's view is the only spare one, so the next tile takes it. The frame
+// leaves with the tile, the view that comes back is not the selected one, and an undone sale is.
+TEST_F(BoardScreenTest, TheFrameLeavesWithItsTileAndAnUndoneSaleIsSelected) {
+  std::vector<std::string> cells(60, kCrate);
+  cells[0] = "10301";
+  OpenBoard(BoardOf(cells));
+  const engine::Node* frame = Screen().selectImg.Get();
+  Play("tap cell:0,0 \n wait 1");
+  ASSERT_TRUE(frame->IsActiveSelf());
+  Play("tap cell:0,0 \n wait 1");
+  ASSERT_EQ(Model().Get(0, 0), nullptr) << "the gold was collected";
+  EXPECT_FALSE(frame->IsActiveSelf());
+
+  Screen().TestAddTile("1101");
+  ASSERT_NE(View(0, 0), nullptr);
+  EXPECT_NE(Screen().nowSelectTile.Get(), View(0, 0));
+  EXPECT_FALSE(frame->IsActiveSelf());
+
+  KivUIMergeTop* bar = KivUIMergeTop::Instance();
+  Play("tap cell:0,0 \n wait 1");
+  bar->Sell();
+  ASSERT_EQ(Model().Get(0, 0), nullptr);
+  bar->UndoSale(KivFramework::KivButtonEvent::Click);
+  ASSERT_NE(Model().Get(0, 0), nullptr);
+  EXPECT_EQ(Screen().nowSelectTile.Get(), View(0, 0));
+  EXPECT_TRUE(frame->IsActiveSelf());
+  EXPECT_EQ(bar->tiledata.Get(), Model().Get(0, 0));
+  ExpectGridAgrees();
+}
+
 // A tap that starts a chest shows it in the selected-tile bar; a tap on another chest then only warns.
 TEST_F(BoardScreenTest, ATapThatStartsAChestShowsItInTheBar) {
   OpenBoard("11001A11002");

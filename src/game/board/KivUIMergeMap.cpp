@@ -250,8 +250,11 @@ KivUIMergeTile* KivUIMergeMap::GetTileFormPool() {
     if (!node) continue;
     auto* view = node->GetComponent<KivUIMergeTile>();
     if (view == nullptr) continue;
-    // A view that comes back for another tile is no longer the selected one.
-    if (nowSelectTile.Get() == view) nowSelectTile = nullptr;
+    // A view that comes back for another tile is no longer the selected one, and no frame stays on for it.
+    if (nowSelectTile.Get() == view) {
+      if (selectImg && selectImg->IsActiveSelf()) CloseSelectImgPos();
+      nowSelectTile = nullptr;
+    }
     node->SetActive(true);
     node->SetParent(layout.Get());
     return view;
@@ -261,6 +264,10 @@ KivUIMergeTile* KivUIMergeMap::GetTileFormPool() {
 
 void KivUIMergeMap::MoveToPool(Node* node) {
   if (node == nullptr) return;
+  // The selected tile has left the board (sold, collected, taken): its frame and its bar go with it. The
+  // view stays the selected one until it is used again, as the undo of a sale expects.
+  if (nowSelectTile && nowSelectTile->GetNode() == node && selectImg && selectImg->IsActiveSelf())
+    CloseSelectImgPos();
   tilePool.push_back(node);
   node->SetActive(false);
 }
@@ -268,7 +275,6 @@ void KivUIMergeMap::MoveToPool(Node* node) {
 void KivUIMergeMap::MoveToPool(int col, int row) {
   KivUIMergeTile* view = md != nullptr ? ViewOf(md->Get(col, row)) : nullptr;
   if (view == nullptr) return;
-  if (view == nowSelectTile.Get()) Show(selectImg, false);
   view->ClearSelf();  // also ends a drag of this tile
   MoveToPool(view->GetNode());
 }
@@ -463,9 +469,12 @@ void KivUIMergeMap::TileBackFormSale(std::unique_ptr<KivTileData> tileData) {
     md->saleTile = std::move(tileData);
     return;
   }
-  nowSelectTile = view;
-  md->AddNewTile(std::move(tileData), cell.col, cell.row, view);
+  if (md->AddNewTile(std::move(tileData), cell.col, cell.row, view) == nullptr) {
+    MoveToPool(view->GetNode());
+    return;
+  }
   CreatToMap(view, false);
+  SetSelectImgPos(view);  // the tile back is the selected one, framed and in the bar
   md->SaveBoardData();
 }
 

@@ -1,6 +1,7 @@
 #include "game/board/KivUIMergeTop.h"
 
 #include "game/board/KivMergeMapData.h"
+#include "game/board/KivUIMergeMap.h"
 #include "game/board/KivUIMergeTile.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivUserLogic.h"
@@ -292,6 +293,12 @@ void KivUIMergeTop::UndoSale(KivButtonEvent) {
   if (board.MapIsFull() || !board.saleTile || board.saleTile->meta == nullptr) return;
   if (!KivUserLogic::Instance()->Sub("gold", board.saleTile->meta->sellPrice)) return;
   KivMergeMapData::TilePtr tile = std::move(board.saleTile);
+  if (auto* screen = dynamic_cast<KivUIMergeMap*>(board.Screen())) {
+    // The board screen puts it back with a view and selects it, which shows it here.
+    screen->TileBackFormSale(std::move(tile));
+    Listen("UndoSale");
+    return;
+  }
   // The cell may have been filled since the sale: the tile then takes the free cell nearest the corner.
   if (board.Get(tile->col, tile->row) != nullptr) {
     const KivCell free = board.GetRound(nullptr);
@@ -301,8 +308,6 @@ void KivUIMergeTop::UndoSale(KivButtonEvent) {
   const int col = tile->col;
   const int row = tile->row;
   KivTileData* placed = board.AddNewTile(std::move(tile), col, row, nullptr);
-  if (KivBoardScreen* screen = board.Screen(); screen != nullptr && placed != nullptr)
-    screen->ShowTileBack(placed);
   SaveBoard();
   Show(placed);
   Listen("UndoSale");
