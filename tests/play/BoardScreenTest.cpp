@@ -326,6 +326,23 @@ TEST_F(BoardScreenTest, TheFrameLeavesWithItsTileAndAnUndoneSaleIsSelected) {
   ExpectGridAgrees();
 }
 
+// The debug panel's tile: text that is no element of the table adds nothing, says why, and takes no view.
+TEST_F(BoardScreenTest, ADebugTileMustBeAnElementOfTheTable) {
+  OpenBoard("1101");
+  const std::size_t spare = Screen().tilePool.size();
+  for (const std::string text : {"999999", "11x"}) {
+    Screen().TestAddTile(text);
+    EXPECT_EQ(Screen().tilePool.size(), spare) << text;
+    EXPECT_EQ(Model().TileCount(), 1) << text;
+    ExpectGridAgrees();
+  }
+  EXPECT_TRUE(Logged("element 999999 is not in the element table; no tile is added"));
+  EXPECT_TRUE(Logged("needs an element id, not \"11x\""));
+  Screen().TestAddTile("1102");
+  EXPECT_EQ(Screen().tilePool.size(), spare - 1);
+  EXPECT_EQ(CountOf(1102), 1);
+}
+
 // A tap that starts a chest shows it in the selected-tile bar; a tap on another chest then only warns.
 TEST_F(BoardScreenTest, ATapThatStartsAChestShowsItInTheBar) {
   OpenBoard("11001A11002");

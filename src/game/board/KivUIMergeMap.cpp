@@ -490,12 +490,23 @@ void KivUIMergeMap::ShowTileBack(KivTileData* tile) {
 void KivUIMergeMap::TestAddTile(const std::string& tileIdText) {
   if (tileIdText.empty() || MapIsFull()) return;
   const std::optional<int> id = ParseInt(tileIdText);
-  if (!id) return;
+  if (!id) {
+    Hux::Error(fmt::format("board: a tile to add needs an element id, not \"{}\"", tileIdText));
+    return;
+  }
+  // Checked before a view is taken: a tile without a row stays off the board, and its view in the pool.
+  if (KivJsonMergeTile::GetDataFromId(*id) == nullptr) {
+    Hux::Error(fmt::format("board: element {} is not in the element table; no tile is added", *id));
+    return;
+  }
   const KivCell cell = md->GetRound(nullptr);
   if (cell.IsNone()) return;
   KivUIMergeTile* view = GetTileFormPool();
   if (view == nullptr) return;
-  md->AddNewTile(std::make_unique<KivTileData>(*id), cell.col, cell.row, view);
+  if (md->AddNewTile(std::make_unique<KivTileData>(*id), cell.col, cell.row, view) == nullptr) {
+    MoveToPool(view->GetNode());
+    return;
+  }
   CreatToMap(view, false);
   md->SaveBoardData();
 }
