@@ -26,7 +26,15 @@ bool KivUIBoardOrder::SortList(int a, int b) {
 }
 
 bool KivUIBoardOrder::SortOrderAscending(const KivUIOrder& a, const KivUIOrder& b) {
-  return a.Weight() < b.Weight();
+  return ColumnOrder(b, a);
+}
+
+bool KivUIBoardOrder::ColumnOrder(const KivUIOrder& a, const KivUIOrder& b) {
+  // A card that can be delivered (or is being delivered) goes above any that cannot, whatever their fish.
+  const bool aReady = a.canComplete || a.geted;
+  const bool bReady = b.canComplete || b.geted;
+  if (aReady != bReady) return aReady;
+  return a.Weight() > b.Weight();
 }
 
 std::string KivUIBoardOrder::CardName(int id) {
@@ -99,8 +107,9 @@ KivUIOrder* KivUIBoardOrder::AddNewOrder(int id) {
   node->name = CardName(id);
   auto* card = node->GetComponent<KivUIOrder>();
   if (card == nullptr) return nullptr;
-  card->Init(id);
+  // Listed first, so that the sorts its met needs start put it in its place.
   orderList.emplace_back(card);
+  card->Init(id);
   return card;
 }
 
@@ -112,6 +121,7 @@ void KivUIBoardOrder::AddOrderFormList() {
     const KivJsonTaskMeta* order = KivJsonTask::GetDataFromId(id);
     if (order != nullptr && !order->aim.empty()) AddNewOrder(id);
   }
+  if (!queued.empty()) SortOrder();
 }
 
 void KivUIBoardOrder::ReMoveOrder(int id) {
@@ -132,9 +142,8 @@ KivUIOrder* KivUIBoardOrder::CardOf(int id) const {
 
 void KivUIBoardOrder::SortOrder() {
   std::erase_if(orderList, [](const Ref<KivUIOrder>& card) { return !card; });
-  std::ranges::stable_sort(orderList, [](const Ref<KivUIOrder>& a, const Ref<KivUIOrder>& b) {
-    return a->Weight() > b->Weight();
-  });
+  std::ranges::stable_sort(
+      orderList, [](const Ref<KivUIOrder>& a, const Ref<KivUIOrder>& b) { return ColumnOrder(*a, *b); });
   // The column's first child (its top margin) stays first.
   for (size_t i = 0; i < orderList.size(); ++i) orderList[i]->SetSibling(static_cast<int>(i) + 1);
 }

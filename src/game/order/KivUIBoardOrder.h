@@ -1,6 +1,7 @@
-// The order strip beside the board: one card per open order of the order manager, highest weight first
-// (met needs, then fish). It builds its cards one a frame when the board starts, and afterwards adds the
-// cards of newly opened orders from its queue, after a delivery's reward flight or at once on a level-up.
+// The order strip beside the board: one card per open order of the order manager, the cards that can be
+// delivered first, then by weight (met needs, then fish). It builds its cards one a frame when the board
+// starts, and afterwards adds the cards of newly opened orders from its queue, after a delivery's reward
+// flight or at once on a level-up.
 #pragma once
 
 #include <string>
@@ -23,7 +24,9 @@ class KivUIBoardOrder : public Component {
   static KivUIBoardOrder* Instance() { return instance_->Get(); }
   // The strip's order of open orders: by opening level, lowest first; equal levels keep their order.
   static bool SortList(int a, int b);
-  // Cards by weight, lowest first: the reverse of the column's order.
+  // The column's order: cards that can be delivered first, then by weight, highest first.
+  static bool ColumnOrder(const KivUIOrder& a, const KivUIOrder& b);
+  // The reverse of the column's order.
   static bool SortOrderAscending(const KivUIOrder& a, const KivUIOrder& b);
   static std::string CardName(int id);
 

@@ -142,16 +142,17 @@ void KivUIOrder::SetWeight() {
 
 void KivUIOrder::CheckIsFinish(bool unfinish) {
   if (Aim.empty()) return;
-  // A delivered card waits for its flight and is not offered again.
-  canComplete = !unfinish && !geted && std::ranges::all_of(items, [](const Ref<KivUIOrderItem>& slot) {
-    return slot && slot->IsMeet();
-  });
+  // A delivered card waits for its flight and is not offered again. While Init is still setting up the
+  // slots, the first met one must not make the card look complete.
+  canComplete =
+      !unfinish && !geted && static_cast<int>(items.size()) == NeedNum &&
+      std::ranges::all_of(items, [](const Ref<KivUIOrderItem>& slot) { return slot && slot->IsMeet(); });
   btn_ok->SetActive(canComplete);
   if (anim) anim->SetBool("isFinish", canComplete);
-  if (canComplete) {
-    SetSibling(1);
-    if (KivUIBoardOrder* strip = KivUIBoardOrder::Instance()) strip->ScrollToTop();
-  }
+  KivUIBoardOrder* strip = KivUIBoardOrder::Instance();
+  if (strip == nullptr) return;
+  strip->SortOrder();  // a card that can be delivered goes to the top
+  if (canComplete) strip->ScrollToTop();
 }
 
 void KivUIOrder::SetSibling(int index) {
@@ -159,17 +160,16 @@ void KivUIOrder::SetSibling(int index) {
   GetNode()->SetSiblingIndex(index);
 }
 
+// CheckIsFinish sorts the strip once the card knows whether it can be delivered.
 void KivUIOrder::OnItemMeet() {
   ++finishNum;
   SetWeight();
-  if (KivUIBoardOrder* strip = KivUIBoardOrder::Instance()) strip->SortOrder();
   CheckIsFinish(false);
 }
 
 void KivUIOrder::OnItemUnMeet() {
   finishNum = std::max(finishNum - 1, 0);
   SetWeight();
-  if (KivUIBoardOrder* strip = KivUIBoardOrder::Instance()) strip->SortOrder();
   CheckIsFinish(false);
 }
 
@@ -239,7 +239,6 @@ void KivUIOrder::CheckItemsIsMeet() {
     }
   }
   SetWeight();
-  if (KivUIBoardOrder* strip = KivUIBoardOrder::Instance()) strip->SortOrder();
   CheckIsFinish(false);
 }
 

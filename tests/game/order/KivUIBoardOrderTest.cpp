@@ -20,7 +20,7 @@ constexpr char kOrders[] = R"({"datas": [
   {"id": 101, "num": 1, "aim": "1101:1", "awd": "250", "exp": 2, "openlv": 2, "head": 1},
   {"id": 102, "num": 2, "aim": "1101:2|1301:1", "awd": "50", "exp": 3, "openlv": 1, "head": 2},
   {"id": 103, "num": 3, "aim": "1102:1|1301:1|1302:1", "awd": "5", "exp": 3, "openlv": 1, "head": 3},
-  {"id": 104, "num": 4, "aim": "1302:2", "awd": "5", "exp": 3, "openlv": 3, "head": 4},
+  {"id": 104, "num": 4, "aim": "1302:2|1103:1", "awd": "500", "exp": 3, "openlv": 3, "head": 4},
   {"id": 105, "num": 5, "aim": "1103:1", "awd": "7", "exp": 4, "openlv": 3, "head": 5}
 ]})";
 
@@ -173,6 +173,28 @@ TEST_F(KivUIBoardOrderTest, ADeliveryPaysOnceOpensTheNextOrderAndItsCardFollowsT
   EXPECT_TRUE(strip->popIdList.empty());
   EXPECT_EQ(Column().size(), 3u);
   EXPECT_EQ(KivUserData::Instance()->Get(KivUserData::Task).substr(0, 4), "102:");
+}
+
+// Cards that can be delivered stay above the others, whatever the others' fish, and a card that comes with a
+// need already met takes its place among them.
+TEST_F(KivUIBoardOrderTest, DeliverableCardsStayOnTopAndANewCardTakesItsPlace) {
+  Add(1101);
+  Add(1302);
+  Add(1302);
+  EXPECT_EQ(Column(), (std::vector<int>{101, 103, 102}));
+  KivUserData::Instance()->Save(KivUserData::Level, "4");
+  [[maybe_unused]] const KivEventOnLevelUp levelUp;
+  ASSERT_NE(strip->CardOf(104), nullptr);
+  EXPECT_EQ(strip->CardOf(104)->Weight(), 1000 + 500);
+  EXPECT_EQ(Column(), (std::vector<int>{101, 104, 103, 102})) << "101 weighs 1250 but can be delivered";
+
+  Add(1102);
+  Add(1301);
+  EXPECT_EQ(Column(), (std::vector<int>{103, 101, 104, 102}));
+  Remove(1302);
+  EXPECT_EQ(Column(), (std::vector<int>{103, 101, 102, 104}));
+  EXPECT_TRUE(strip->CardOf(101)->btn_ok->IsActiveSelf());
+  EXPECT_FALSE(strip->CardOf(104)->btn_ok->IsActiveSelf());
 }
 
 TEST_F(KivUIBoardOrderTest, ALevelUpShowsTheNewCardsAtOnce) {
