@@ -97,6 +97,24 @@ TEST_F(BoardModelTest, BagQueueAndCapacitySurviveARestart) {
   EXPECT_EQ(Saved("queue"), "101");
 }
 
+// The main scene starts again after a login: nothing of the earlier start that the record does not hold may
+// remain, neither a sale to undo, nor the tutorial's free bag slot or bubble pause, nor bubble levels that no
+// bubble holds any more. A bubble still running marks its level again.
+TEST_F(BoardModelTest, ASecondStartKeepsOnlyWhatTheRecordHolds) {
+  Start({{"board", "101:3:0:0:0:5"}, {"board_save_time", std::to_string(kNow)}});
+  ASSERT_TRUE(board->IsHaveLvBubble(0));
+  board->saleTile = std::make_unique<KivTileData>(102);
+  board->IsBagFree = true;
+  board->pause_bubble = true;
+  board->AddLvBubble(2);
+  board->Init();
+  EXPECT_EQ(board->saleTile, nullptr);
+  EXPECT_FALSE(board->IsBagFree);
+  EXPECT_FALSE(board->pause_bubble);
+  EXPECT_TRUE(board->IsHaveLvBubble(0));
+  EXPECT_FALSE(board->IsHaveLvBubble(2));
+}
+
 TEST_F(BoardModelTest, TapCountdownRefillsEveryCdPlusOneSeconds) {
   KivTileData producer(205);
   producer.clickTimes = 1;
