@@ -326,6 +326,22 @@ TEST_F(BoardScreenTest, TheFrameLeavesWithItsTileAndAnUndoneSaleIsSelected) {
   ExpectGridAgrees();
 }
 
+// Back on the board the frame is gone: a tap on the tile that was selected selects it again and spends
+// nothing; only a tap on a framed tile produces.
+TEST_F(BoardScreenTest, ATileActsOnATapOnlyWhileItsFrameShows) {
+  OpenBoard("1001");
+  Play("tap cell:0,0 \n wait 1");
+  const std::string hearts = Ask("record heart");
+  Play("tap btn_toMap \n until btn_toBoard \n wait 2 \n tap btn_toBoard \n wait 3");
+  ASSERT_FALSE(Screen().selectImg->IsActiveSelf());
+  Play("tap cell:0,0 \n wait 1");
+  EXPECT_EQ(Ask("record heart"), hearts);
+  EXPECT_EQ(Model().TileCount(), 1);
+  EXPECT_TRUE(Screen().selectImg->IsActiveSelf());
+  Play("tap cell:0,0 \n wait 1");
+  EXPECT_EQ(Model().TileCount(), 2);
+}
+
 // The debug panel's tile: text that is no element of the table adds nothing, says why, and takes no view.
 TEST_F(BoardScreenTest, ADebugTileMustBeAnElementOfTheTable) {
   OpenBoard("1101");

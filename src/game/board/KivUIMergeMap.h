@@ -101,6 +101,8 @@ class KivUIMergeMap : public KivBoardScreen {
   void CreatToMap(KivUIMergeTile* view, bool def);
   void SetSelectImgPos(KivUIMergeTile* view);
   void CloseSelectImgPos() override;
+  // The selection frame shows: the selected tile acts on its next tap.
+  bool SelectionShown() const { return selectImg && selectImg->IsActiveSelf(); }
   void ShowTopInfo();
   KivTileView* SelectedTile() const override;
   void SaveBoard() { md->SaveBoardData(); }

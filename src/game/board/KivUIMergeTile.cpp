@@ -147,7 +147,9 @@ void KivUIMergeTile::CancelDrag() {
 void KivUIMergeTile::Tap() {
   KivUIMergeMap* board = Board();
   if (anim) anim->SetTrigger("click");
-  if (board->nowSelectTile.Get() == this) {
+  // Only a framed tile acts. One whose frame went (the board was left, the bar cleared) is selected again
+  // first, so that no tap spends hearts on a tile the player does not see selected.
+  if (board->nowSelectTile.Get() == this && board->SelectionShown()) {
     board->ActionTap(this);
     return;
   }
