@@ -15,10 +15,18 @@ using std::chrono::seconds;
 struct Simulation {
   std::optional<seconds> start;
   nanoseconds elapsed{};
-  int utcOffset = 0;
+  std::optional<int> utcOffset;  // seconds ahead of UTC; none for the system's zone
 };
 
 ProcessLocal<Simulation> simulation;
+
+// The system zone's offset at a moment, in seconds ahead of UTC.
+std::int64_t SystemOffsetAt(std::int64_t unixSeconds) {
+  const auto moment = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  if (localtime_r(&moment, &local) == nullptr) return 0;
+  return local.tm_gmtoff;
+}
 
 }  // namespace
 
@@ -28,15 +36,28 @@ std::int64_t Clock::UnixSeconds() {
 }
 
 std::int64_t Clock::LocalSeconds() {
-  const std::time_t now = UnixSeconds();
-  if (simulation->start) return now + simulation->utcOffset;
-  std::tm local{};
-  localtime_r(&now, &local);
-  return now + local.tm_gmtoff;
+  return LocalSecondsAt(UnixSeconds());
+}
+
+std::int64_t Clock::LocalSecondsAt(std::int64_t unixSeconds) {
+  if (simulation->utcOffset) return unixSeconds + *simulation->utcOffset;
+  return unixSeconds + SystemOffsetAt(unixSeconds);
+}
+
+std::int64_t Clock::UnixSecondsAt(std::int64_t localSeconds) {
+  if (simulation->utcOffset) return localSeconds - *simulation->utcOffset;
+  // The offset that applies is the one at the answer; two steps settle it on either side of a change of
+  // daylight saving.
+  const std::int64_t guess = localSeconds - SystemOffsetAt(localSeconds);
+  return localSeconds - SystemOffsetAt(guess);
 }
 
 void Clock::Simulate(std::int64_t unixSeconds, int utcOffset) {
   *simulation = {seconds(unixSeconds), {}, utcOffset};
+}
+
+void Clock::SetUtcOffset(int utcOffset) {
+  simulation->utcOffset = utcOffset;
 }
 
 void Clock::Advance(double seconds) {
