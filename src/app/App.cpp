@@ -32,7 +32,11 @@ std::vector<std::string> SharePictures() {
 }  // namespace
 
 App::App(const Options& options) : runtime_(RuntimeOptions(options)) {
-  if (options.now) Clock::Simulate(*options.now);
+  if (options.now) {
+    Clock::Simulate(*options.now, options.utcOffset.value_or(0));
+  } else if (options.utcOffset) {
+    Clock::SetUtcOffset(*options.utcOffset);
+  }
   Store::Open(options.data);  // first, since it keeps a second copy of the game away from the folder
   Platform::Facts() = {.id = options.platform,
                        .systemLanguage = options.systemLanguage,

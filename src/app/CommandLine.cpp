@@ -10,6 +10,9 @@ namespace {
 constexpr int kBadOptionExitCode = 2;
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
+// The zones of the world lie from 12 hours behind UTC to 14 hours ahead of it.
+constexpr int kFarthestWest = -12 * 3600;
+constexpr int kFarthestEast = 14 * 3600;
 
 engine::Vec2 ReadSize(const std::string& text) {
   const std::vector<std::string> sides = engine::Split(text, "x");
@@ -34,6 +37,15 @@ std::string ReadServer(std::string address) {
   throw CLI::ValidationError("--server", address + " is not an http:// or https:// address");
 }
 
+int ReadUtcOffset(const std::string& text) {
+  const std::optional<int> seconds = engine::ParseInt(text);
+  if (seconds && *seconds >= kFarthestWest && *seconds <= kFarthestEast) return *seconds;
+  throw CLI::ValidationError(
+      "--utc-offset",
+      fmt::format("{} is not a whole number of seconds from {} to {}, such as 28800 for UTC+8", text,
+                  kFarthestWest, kFarthestEast));
+}
+
 engine::PlatformId ReadPlatform(const std::string& name) {
   if (name == "android") return engine::PlatformId::Android;
   if (name == "desktop") return engine::PlatformId::Desktop;
@@ -56,6 +68,8 @@ std::optional<int> ReadCommandLine(CLI::App& program, int argc, const char* cons
       options.hotUpdate, ReadHotUpdate);
   add("--size", "WxH", "The screen that the game sees", options.size, ReadSize);
   add("--platform", "android|desktop", "What the platform reports", options.platform, ReadPlatform);
+  add("--utc-offset", "SECONDS", "The device's time zone, in seconds ahead of UTC", options.utcOffset,
+      ReadUtcOffset);
   try {
     program.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

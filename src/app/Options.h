@@ -25,6 +25,9 @@ struct Options {
   std::string systemLanguage = "English";
   std::uint64_t seed = 0;
   std::optional<std::int64_t> now;  // where a simulated clock starts, in Unix seconds; none for the real one
+  // The device's time zone, in seconds ahead of UTC; none for 0 on a simulated clock, the system's on the
+  // real one.
+  std::optional<int> utcOffset;
 };
 
 }  // namespace app

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <ctime>
+
 #include "app/App.h"
 #include "engine/Engine.h"
 
@@ -42,6 +44,8 @@ TEST_F(Programs, RefuseToStartWithAClearMessage) {
       {"driftwood --assets nowhere", 2, "nowhere"},
       {"driftwood --seed 1", 2, "--seed"},
       {"driftwood-drive --now soon", 2, "--now"},
+      {"driftwood --utc-offset 8h", 2, "--utc-offset: 8h is not a whole number of seconds"},
+      {"driftwood-drive --utc-offset=-50000", 2, "from -43200 to 50400"},
       {"driftwood-drive missing.drive", 2, "missing.drive"},
       {"driftwood", 1, "display"},
       {"driftwood --data in/below", 1, "cannot use the data folder"},
@@ -51,6 +55,30 @@ TEST_F(Programs, RefuseToStartWithAClearMessage) {
     const Outcome outcome = Launch(commandLine);
     EXPECT_EQ(outcome.exitCode, exitCode) << commandLine;
     EXPECT_THAT(outcome.err, HasSubstr(message)) << commandLine;
+  }
+}
+
+TEST_F(Programs, TheDeviceKeepsTheTimeZoneItIsGivenOnEitherClock) {
+  const std::int64_t now = 1'800'000'000;
+  const auto systemOffset = [](std::int64_t moment) {
+    const auto time = static_cast<std::time_t>(moment);
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local.tm_gmtoff;
+  };
+  const std::tuple<std::optional<std::int64_t>, std::optional<int>, bool> cases[] = {
+      {now, std::nullopt, false},
+      {now, -36000, false},
+      {now, 28800, false},
+      {std::nullopt, 28800, true},
+      {std::nullopt, std::nullopt, true}};
+  for (const auto& [start, offset, real] : cases) {
+    const app::App game({.data = folder.Path() / "zone", .now = start, .utcOffset = offset});
+    const std::int64_t unix = Clock::UnixSeconds();
+    EXPECT_EQ(unix == now, !real);
+    const std::int64_t expected = offset ? *offset : real ? systemOffset(unix) : 0;
+    EXPECT_EQ(Clock::LocalSecondsAt(unix) - unix, expected) << offset.value_or(-1);
+    EXPECT_EQ(Clock::UnixSecondsAt(Clock::LocalSecondsAt(unix)), unix);
   }
 }
 
