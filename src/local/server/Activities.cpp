@@ -34,7 +34,9 @@ nlohmann::json Activity(const char* title, const char* content, int level, secon
 }  // namespace
 
 std::string ActivityConfig(std::int64_t joined, std::int64_t now) {
-  const seconds firstDay = floor<days>(seconds(joined));
+  // The game reads the dates as the player's own, whose day may begin up to a day before UTC's: the first
+  // season begins the day before the player joined, so that it has begun for them wherever they are.
+  const seconds firstDay = floor<days>(seconds(joined)) - days(1);
   const seconds start = firstDay + floor<Seasons>(seconds(now) - firstDay);
   return nlohmann::json{
       {"week", Format("{:%u}", seconds(now))},

@@ -7,7 +7,8 @@
 namespace local {
 
 // The "cfg" text of "activity/get2". "share" and "blindbox" always run, in seasons of four weeks counted from
-// the day the player joined, so a newcomer has time for all seven shares. Times are Unix seconds.
+// the day before the player joined (UTC dates), so a newcomer anywhere has time for all seven shares. Times
+// are Unix seconds.
 std::string ActivityConfig(std::int64_t joined, std::int64_t now);
 
 }  // namespace local

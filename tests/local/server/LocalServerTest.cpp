@@ -188,10 +188,12 @@ TEST_F(LocalServerTest, KeepsPaymentsOnceAndReports) {
 
 TEST_F(LocalServerTest, TheShareEventAlwaysRunsAndHasItsPictures) {
   Login();
-  const std::tuple<int, const char*, const char*> cases[] = {{0, "2026-01-01", "2026-01-29"},
-                                                             {27, "2026-01-01", "2026-01-29"},
-                                                             {28, "2026-01-29", "2026-02-26"},
-                                                             {-1, "2025-12-04", "2026-01-01"}};
+  // The first season began the day before the player joined, so that it has begun in every zone.
+  const std::tuple<int, const char*, const char*> cases[] = {{0, "2025-12-31", "2026-01-28"},
+                                                             {-1, "2025-12-31", "2026-01-28"},
+                                                             {26, "2025-12-31", "2026-01-28"},
+                                                             {27, "2026-01-28", "2026-02-25"},
+                                                             {-2, "2025-12-03", "2025-12-31"}};
   for (const auto& [days, start, end] : cases) {
     server->SetTime(kNewYearNoon + days * kDay);
     const Json config = Json::Parse(Send("activity/get2", "{}")["data"]["cfg"].As<std::string>());
