@@ -1,7 +1,6 @@
 #include "game/act/KivActSevenShareLogic.h"
 
 #include "game/act/KivActivityLogic.h"
-#include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivUserLogic.h"
@@ -24,7 +23,7 @@ KivActSevenShareLogic* KivActSevenShareLogic::Instance() {
 }
 
 int KivActSevenShareLogic::Now() {
-  return Hux::IsGM() ? KivDateTools::GetLocalTime() : KivDateTools::Cutm();
+  return KivDateTools::Cutm();
 }
 
 void KivActSevenShareLogic::Init() {
@@ -43,8 +42,10 @@ void KivActSevenShareLogic::Init() {
   KivWorkData* work = KivWorkData::Instance();
   const int last = KivGameTools::IntParse(work->GetD(KivWorkData::WD_7SHARE_ST));
   shareDays = KivGameTools::IntParse(work->GetD(KivWorkData::WD_7SHARE_DAY));
-  endST = KivDateTools::GetTimeStameByDate(actdata->end);
-  if (last > 0 && last < KivDateTools::GetTimeStameByDate(actdata->start)) {
+  // The event's dates are the player's own: it runs from the local midnight of its start to that of its end.
+  startST = KivDateTools::GetUnixTimeByDate(actdata->start);
+  endST = KivDateTools::GetUnixTimeByDate(actdata->end);
+  if (last > 0 && last < startST) {
     shareDays = 0;  // the count belongs to an earlier event
     isTodayShare = false;
     return;
@@ -55,14 +56,13 @@ void KivActSevenShareLogic::Init() {
 
 bool KivActSevenShareLogic::SharedToday() const {
   const int last = KivGameTools::IntParse(KivWorkData::Instance()->GetD(KivWorkData::WD_7SHARE_ST));
-  if (last <= 0) return false;
-  return KivDateTools::IsEqualDay(last,
-                                  Hux::IsGM() ? KivDateTools::GetLocalTime() : KivDateTools::GetCurtm());
+  // The same clock and the same local day as the share was stored with and as the midnight event keeps.
+  return last > 0 && KivDateTools::IsLocalEqualDay(last);
 }
 
 bool KivActSevenShareLogic::IsOpen() const {
   return actdata && KivUserLogic::Instance()->GetLevel() >= actdata->level && shareDays < kDays &&
-         !isTodayShare && Now() < endST;
+         !isTodayShare && Now() >= startST && Now() < endST;
 }
 
 int KivActSevenShareLogic::GetEndTime() const {

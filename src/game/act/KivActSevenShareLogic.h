@@ -14,11 +14,12 @@ class KivActSevenShareLogic : public KivActLogicBase {
   static constexpr int kDays = 7;
   static KivActSevenShareLogic* Instance();
 
-  // The clock of the event: the device's, or the wall clock for a game master.
+  // The clock of the event: the device's, in Unix seconds. Its days are local dates.
   static int Now();
 
   void Init() override;
-  // With an entry, from its level on, before the seventh share and the end, and not shared today.
+  // With an entry, from its level on, before the seventh share, between the start and the end, and not shared
+  // today. The server names the dates; a share before the start would belong to no event.
   bool IsOpen() const override;
   // Seconds to the end (negative after it); 0 without an entry.
   int GetEndTime() const override;
@@ -27,7 +28,8 @@ class KivActSevenShareLogic : public KivActLogicBase {
 
   bool isTodayShare = false;
   int shareDays = 0;
-  int endST = 0;
+  int startST = 0;     // Unix seconds of the local midnight that starts the event
+  int endST = 0;       // and of the one that ends it
   SpritePtr shareImg;  // the share picture, once loaded
 
  private:

@@ -23,6 +23,12 @@ chrono::sys_days DayOf(int time) {
   return chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(time)));
 }
 
+// The local date of a moment, whatever the zone's offset then.
+chrono::sys_days LocalDayOf(int time) {
+  const std::int64_t local = Clock::LocalSecondsAt(time);
+  return chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(local)));
+}
+
 chrono::seconds SinceMidnight(int time) {
   return chrono::seconds(time) - DayOf(time).time_since_epoch();
 }
@@ -65,11 +71,11 @@ std::string KivDateTools::TimestampToDate(int time) {
 }
 
 bool KivDateTools::IsEqualDay(int a, int b) {
-  return DayOf(a) == DayOf(b > 0 ? b : GetCurtm());
+  return LocalDayOf(a) == LocalDayOf(b > 0 ? b : GetCurtm());
 }
 
 bool KivDateTools::IsLocalEqualDay(int time) {
-  return DayOf(time) == DayOf(Timestamp());
+  return LocalDayOf(time) == LocalDayOf(Timestamp());
 }
 
 bool KivDateTools::IntervalDay(int time, int days) {
@@ -119,6 +125,11 @@ int KivDateTools::GetTimeStameByDate(std::string_view date) {
   const chrono::year_month_day calendarDay = chrono::year(year) / month / day;
   if (!calendarDay.ok()) return 0;
   return Saturated(chrono::sys_seconds(chrono::sys_days(calendarDay)).time_since_epoch().count());
+}
+
+int KivDateTools::GetUnixTimeByDate(std::string_view date) {
+  const int midnight = GetTimeStameByDate(date);
+  return midnight == 0 ? 0 : Saturated(Clock::UnixSecondsAt(midnight));
 }
 
 }  // namespace KivFramework

@@ -1,4 +1,6 @@
-// The game's clocks and calendar days. Times are whole seconds since 1970-01-01 00:00 UTC.
+// The game's clocks and calendar days. Times are whole seconds since 1970-01-01 00:00 UTC. Every day rule of
+// the game changes day at the device's local midnight, when the game clock announces the new day, so that a
+// daily count, a once-a-day share and the day-change event all agree on what "today" is.
 #pragma once
 
 #include <string>
@@ -25,12 +27,13 @@ class KivDateTools {
   static int Tmdv();
   static void SetTmdv(int offset);
 
-  // Days change at midnight UTC.
+  // The UTC date and time, for logs and reports.
   static std::string TimestampToDay(int time);                 // "yyyy-MM-dd"
   static std::string TimestampToDate(int time = Timestamp());  // "yyyy-MM-dd HH:mm:ss"
-  static bool IsEqualDay(int a, int b = 0);                    // b <= 0 stands for GetCurtm()
-  static bool IsLocalEqualDay(int time);                       // as the device's now
-  static bool IntervalDay(int time, int days);                 // whether more than that many have passed
+  // Whether two times fall on the same local date.
+  static bool IsEqualDay(int a, int b = 0);     // b <= 0 stands for GetCurtm()
+  static bool IsLocalEqualDay(int time);        // as the device's now
+  static bool IntervalDay(int time, int days);  // whether more than that many days have passed
 
   // The wall clock, time zone included.
   static int GetLocalTime();
@@ -38,6 +41,9 @@ class KivDateTools {
   static int GetOneDayTime();
   // The start of a date such as "2023-1-5", comparable with GetLocalTime(); 0 when it is no date.
   static int GetTimeStameByDate(std::string_view date);
+  // The moment that a date such as "2023-1-5" begins on the device, its local midnight, in Unix seconds;
+  // 0 when it is no date.
+  static int GetUnixTimeByDate(std::string_view date);
 
   // A duration from its largest part that is not 0 down to the seconds, as "1day2hour0min5sec" (the units
   // are the texts of "day", "hour", "min" and "sec") or, with a separator, as "1:2:0:5". `sim` keeps the two

@@ -37,10 +37,10 @@ class KivShopLogic : public engine::Object {
   // The tutorial hook, published after the mini shop or the decoration task dialog has filled in.
   static void OpenNext();
 
-  // Day records: a day stamp (Unix seconds), then `counters` counters, joined by ":". One from an earlier UTC
-  // day, or empty, starts again at now with zeros; a short one is padded. Gives the record as stored.
+  // Day records: a day stamp (Unix seconds), then `counters` counters, joined by ":". One from an earlier
+  // local date, or empty, starts again at now with zeros; a short one is padded. Gives the record as stored.
   static std::string DayRecord(const std::string& stored, int counters, int now);
-  // Whether a Unix time given as text falls on today's UTC date.
+  // Whether a Unix time given as text falls on today's local date.
   static bool IsLocalEqualDay(const std::string& time);
 
   // Mini shop counters, from 1: diamond heart packs, piggy row, gold row, blind-box row.
@@ -97,7 +97,7 @@ class KivShopLogic : public engine::Object {
 
   // ---- The day's tile offers (work-data slots 17 and 18) and the order-based picks.
   // The record is a day stamp and eight entries "element_bought_price", joined by ":"; entries 1 to 6 are
-  // the offers, 7 and 8 stay "0_0_0". It is made at the first call on a new UTC day and then kept.
+  // the offers, 7 and 8 stay "0_0_0". It is made at the first call on a new local date and then kept.
   static constexpr int kElementEntries = 8;
   static constexpr int kElementOffers = 6;
   static constexpr int kElementMaxBuy = 5;  // of each offer a day

@@ -5,6 +5,7 @@
 #include "game/act/KivActivityLogic.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/board/KivTileData.h"
+#include "game/board/KivTimeManager.h"
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
 #include "game/data/KivJsonShop.h"
@@ -222,7 +223,7 @@ TEST_F(OffersTest, OneShareCountsOneDayAndADayCountsOneShare) {
   EXPECT_EQ(Slot(KivWorkData::WD_7SHARE_ST), std::to_string(kNow));
   EXPECT_FALSE(share->IsOpen());
 
-  // The midnight event opens the event again, but the same UTC day still holds its one share.
+  // The midnight event opens the event again, but the same day still holds its one share.
   KivEventOnTime{0};
   EXPECT_FALSE(share->isTodayShare);
   EXPECT_FALSE(share->OnShared());
@@ -376,6 +377,92 @@ TEST_F(OffersTest, TheBestChoiceTierRisesWithBothPacksAndFallsWhenItsTimeRunsOut
   EXPECT_THAT(record(), testing::StartsWith(std::to_string(kNow + 7201 + 3600) + ":small:0:0:"));
   TakeExceptions();
 }
+
+// ---- One day for every rule: the device's, from local midnight to local midnight.
+
+// The zone of each case, in seconds ahead of UTC.
+class LocalDayTest : public OffersTest, public testing::WithParamInterface<int> {
+ protected:
+  // The Unix second of the first local midnight after kNow.
+  int Midnight() const { return (kNow + GetParam()) / kDay * kDay + kDay - GetParam(); }
+  // The local date of a moment, as the server names an event's days.
+  std::string LocalDate(int time) const { return KivDateTools::TimestampToDay(time + GetParam()); }
+};
+
+TEST_P(LocalDayTest, EveryDayRuleTurnsWhenTheGameClockAnnouncesTheDay) {
+  const int midnight = Midnight();
+  const std::string lateStamp = std::to_string(midnight - 2);
+  Clock::Simulate(midnight - 2, GetParam());
+  SetLevel(5);
+  // An event that began with today and ends with tomorrow.
+  KivActivityLogic::Instance()->DecodeCfg(ShareCfg(LocalDate(midnight - kDay), LocalDate(midnight + kDay)));
+  KivActSevenShareLogic* share = KivActSevenShareLogic::Instance();
+  share->Init();
+  EXPECT_EQ(share->GetEndTime(), kDay + 2);
+  EXPECT_TRUE(share->OnShared());
+
+  // In the last seconds of the day: the offers are drawn, a record begun at the midnight that started the day
+  // is today's and one a second older is not, and the day's last view is used.
+  KivShopLogic* shop = KivShopLogic::Instance();
+  EXPECT_EQ(shop->Element()[0], lateStamp);
+  const std::string begun = std::to_string(midnight - kDay);
+  EXPECT_EQ(KivShopLogic::DayRecord(begun + ":7:2:2", 3, midnight - 2), begun + ":7:2:2");
+  EXPECT_EQ(KivShopLogic::DayRecord(std::to_string(midnight - kDay - 1) + ":7:2:2", 3, midnight - 2),
+            lateStamp + ":0:0:0");
+  KivADManager* ads = KivADManager::Instance();
+  ads->jsonDic[100].maxCount = 1;
+  ads->jsonDic[100].watchCd = 0;
+  ads->SaveIdData(100, midnight - 2, 1);
+  EXPECT_EQ(ads->GetAdState(100).code, KivADState::cannot_count);
+
+  // The game clock announces the day at local midnight.
+  EXPECT_EQ(KivDateTools::GetOneDayTime(), 2);
+  auto* clock = Node::Create("main")->AddComponent<KivTimeManager>();
+  Frames(1);
+  clock->Init();
+  int days = 0;
+  KivEvent::On<KivEventOnTime>(this, [&] { ++days; });
+  while (Clock::UnixSeconds() <= midnight) runtime->Frame(0.5F);
+  EXPECT_EQ(days, 1);
+
+  // Straight after it the new day has its own share, and, at the next start, its own offers and counts.
+  EXPECT_TRUE(share->IsOpen());
+  EXPECT_TRUE(share->OnShared());
+  EXPECT_EQ(Slot(KivWorkData::WD_7SHARE_DAY), "2");
+  share->Init();  // the next fetch of the activities agrees that today's share is done
+  EXPECT_TRUE(share->isTodayShare);
+  shop->element.clear();
+  EXPECT_NE(shop->Element()[0], lateStamp);
+  EXPECT_EQ(KivShopLogic::DayRecord(lateStamp + ":7:2:2", 3, Clock::UnixSeconds()),
+            std::to_string(Clock::UnixSeconds()) + ":0:0:0");
+  EXPECT_EQ(ads->GetAdState(100).code, KivADState::can);
+  TakeExceptions();
+}
+
+TEST_P(LocalDayTest, TheShareEventRunsFromTheLocalMidnightOfItsStartToThatOfItsEnd) {
+  const int midnight = Midnight();
+  SetLevel(5);
+  KivActivityLogic::Instance()->DecodeCfg(ShareCfg(LocalDate(midnight), LocalDate(midnight + kDay)));
+  KivActSevenShareLogic* share = KivActSevenShareLogic::Instance();
+  for (const auto& [time, open] : std::vector<std::pair<int, bool>>{
+           {midnight - 1, false}, {midnight, true}, {midnight + kDay - 1, true}, {midnight + kDay, false}}) {
+    Clock::Simulate(time, GetParam());
+    share->Init();
+    EXPECT_EQ(share->IsOpen(), open) << time - midnight;
+  }
+  EXPECT_EQ(share->GetEndTime(), 0);
+
+  // A share stored before the start is an earlier event's.
+  KivWorkData::Instance()->SetD(KivWorkData::WD_7SHARE_DAY, "3");
+  KivWorkData::Instance()->SetD(KivWorkData::WD_7SHARE_ST, std::to_string(midnight - 1));
+  Clock::Simulate(midnight, GetParam());
+  share->Init();
+  EXPECT_EQ(share->shareDays, 0);
+  EXPECT_TRUE(share->OnShared());
+  EXPECT_EQ(Slot(KivWorkData::WD_7SHARE_DAY), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(WestOfUtcOnItAndEastOfIt, LocalDayTest, testing::Values(-36000, 0, 28800));
 
 }  // namespace
 }  // namespace KivFramework
