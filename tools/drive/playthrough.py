@@ -4,7 +4,7 @@ each visit is ten minutes of the scripted player's `play`, then eight hours away
 finished or the visits run out, prints one line a visit, and exits 1 unless the room was finished with no
 exception logged and no dead end met.
 
-  tools/drive/playthrough.py SEED [--visits N] [--drive build/driftwood-drive] [--log FILE]
+  tools/drive/playthrough.py SEED [--visits N] [--utc-offset SECONDS] [--drive build/driftwood-drive] [--log FILE]
 """
 
 import argparse
@@ -27,12 +27,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("seed", type=int)
     parser.add_argument("--visits", type=int, default=30)
+    parser.add_argument("--utc-offset", type=int, default=0,
+                        help="the device's time zone, in seconds ahead of UTC")
     parser.add_argument("--drive", default=str(root / "build" / "driftwood-drive"))
     parser.add_argument("--log", help="keeps the game's log in this file")
     args = parser.parse_args()
 
     log = open(args.log, "w+b") if args.log else tempfile.TemporaryFile()
-    game = subprocess.Popen([args.drive, "--seed", str(args.seed)], stdin=subprocess.PIPE,
+    command = [args.drive, "--seed", str(args.seed), f"--utc-offset={args.utc_offset}"]
+    game = subprocess.Popen(command, stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
 
     def ask(command):
@@ -48,7 +51,8 @@ def main():
         log.seek(0)
         return sum(b"play: dead end" in line for line in log)
 
-    print(f"seed {args.seed}: visits of {VISIT_SECONDS} s, {AWAY_SECONDS} s away between them")
+    print(f"seed {args.seed}, UTC offset {args.utc_offset} s: visits of {VISIT_SECONDS} s, "
+          f"{AWAY_SECONDS} s away between them")
     print("visit  level   fish  tasks  orders  hearts  heartwaits  exceptions  deadends")
     tasks = orders = 0
     finished = False
