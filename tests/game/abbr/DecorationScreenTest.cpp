@@ -9,7 +9,7 @@
 namespace KivFramework {
 namespace {
 
-TEST(DecorationPanelPlacementTest, BelowTheTaskAboveNearTheBottomPushedInAtTheSides) {
+TEST(DecorationPanelPlacementTest, BelowTheTaskPushedUpOrAboveNearTheBottomPushedInAtTheSides) {
   struct Case {
     Vec2 point;
     Vec2 position;
@@ -17,9 +17,12 @@ TEST(DecorationPanelPlacementTest, BelowTheTaskAboveNearTheBottomPushedInAtTheSi
   };
   const Vec2 panel{400, 200};
   const Vec2 half{960, 540};
-  // 72 + half the height is 172 below the point; half the width and the gap are 272 from a side.
+  // 72 + half the height is 172 below the point; half the width and the gap are 272 from a side. A panel
+  // whose centre stays on the screen is pushed up onto it; one whose centre would leave it goes above the
+  // point.
   for (const Case& test :
-       {Case{{0, 100}, {0, -72}, false, false}, Case{{0, -300}, {0, -128}, true, false},
+       {Case{{0, 100}, {0, -72}, false, false}, Case{{0, -300}, {0, -440}, false, false},
+        Case{{0, -368}, {0, -440}, false, false}, Case{{0, -369}, {0, -197}, true, false},
         Case{{-800, 0}, {-760, -172}, false, true}, Case{{750, 0}, {760, -172}, false, true},
         Case{{-688, 0}, {-688, -172}, false, false}, Case{{900, -400}, {760, -228}, true, true}}) {
     SCOPED_TRACE(fmt::format("({}, {})", test.point.x, test.point.y));
@@ -28,6 +31,8 @@ TEST(DecorationPanelPlacementTest, BelowTheTaskAboveNearTheBottomPushedInAtTheSi
     EXPECT_EQ(placed.flipped, test.flipped);
     EXPECT_EQ(placed.clamped, test.clamped);
   }
+  // Above the point, a panel taller than the room left there stays under the top edge.
+  EXPECT_EQ(KivUIDecorate::Place({0, -100}, {400, 900}, half).position, Vec2(0, 90));
 }
 
 TEST(ClickDecorateTest, APressThatMovesMoreThanTheSlopIsADrag) {

@@ -150,9 +150,13 @@ KivUIDecorate::Placement KivUIDecorate::Place(Vec2 point, Vec2 panelSize, Vec2 h
   Placement placed{point};
   const float down = kPanelGap + panelSize.y / 2;
   placed.position.y = point.y - down;
-  if (placed.position.y - panelSize.y / 2 < -halfScreen.y) {
-    placed.position.y = point.y + down;
+  if (placed.position.y < -halfScreen.y) {
+    // More than half the panel would hang below the screen: above the point it covers less of the room.
+    placed.position.y = std::min(point.y + down, halfScreen.y - panelSize.y / 2);
     placed.flipped = true;
+  } else {
+    // Pushed up onto the screen: the task's object stands above its point, clear of the panel.
+    placed.position.y = std::max(placed.position.y, panelSize.y / 2 - halfScreen.y);
   }
   const float half = panelSize.x / 2;
   if (point.x - half - kPanelGap < -halfScreen.x) {

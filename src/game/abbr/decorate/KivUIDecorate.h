@@ -21,8 +21,10 @@ class KivUIDecorate : public SceneSingleton<KivUIDecorate> {
   static constexpr char kMarkerName[] = "point";       // every task marker
   static constexpr char kFreeKey[] = "decorate.free";  // the cost shown for a free task
 
-  // Where a panel goes beside a task's point so that it stays on the screen: below it, or above when it
-  // would leave the bottom, and pushed in from a side edge. Values in canvas units round the centre.
+  // Where a panel goes beside a task's point so that it stays on the screen: below it, where the room's
+  // layout leaves the task's object above the point, pushed up onto the screen near the bottom edge; above
+  // the point only when more than half of it would be below the screen; and pushed in from a side edge.
+  // Values in canvas units round the centre.
   struct Placement {
     Vec2 position{0};
     bool flipped = false;
