@@ -45,7 +45,14 @@ void KivClickDecorate::LookAt() {
   if (state->GetCurTaskID(ID) == -1 || screen == nullptr || !screen->Into() || screen->GetBuying()) return;
   const HomeInfo* info = state->GetHomeInfo(ID);
   if (info == nullptr) return;
-  const Vec3 point = target ? target->WorldPosition() : GetNode()->WorldPosition();
+  // Without a "target" of its own the camera turns to the task's point, as for the purchase: the style panel
+  // stands beside that point, and the room's layout puts it where the panel leaves the object in view.
+  Vec3 point = GetNode()->WorldPosition();
+  if (target) {
+    point = target->WorldPosition();
+  } else {
+    state->TaskPointLocation(ID, [&point](Vec3 at) { point = at; });
+  }
   const int task = ID;
   state->LookAt(false, point, Bind([task] {
                   if (KivUIDecorate* decorate = KivUIDecorate::Instance())

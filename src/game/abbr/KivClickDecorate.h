@@ -11,7 +11,7 @@ class KivClickDecorate : public Component, public PressHandler {
  public:
   static constexpr float kTapSlop = 50;  // squared screen pixels
 
-  Ref<Node> target;    // the child "target", what the camera turns to; the object itself without one
+  Ref<Node> target;    // the child "target", what the camera turns to; the task's point without one
   int ID = 0;          // the task
   Vec2 mouse{0};       // where the press began
   bool block = false;  // the press began over the interface
