@@ -381,13 +381,14 @@ class Player {
   }
 
   void PlayArea() {
+    // The style panel is left only by keeping a style, whether a task opened it or a tap on a finished one.
+    if (FindTarget("decorate_show/btn_yes")) return PickStyle();
     if (++areaSteps_ > kAreaTries || Time::FrameCount() < decorateAfter_) {
       decorateAfter_ = Time::FrameCount() + kDecorateRestSeconds * 60;
       // A buy bubble at home, outside any area, has no back button: the board button leaves it.
       if (!Tap("btn_back", "leave the area")) Tap("btn_toBoard", "to the board");
       return Rest(2);
     }
-    if (FindTarget("decorate_show/btn_yes")) return PickStyle();
     if (Tap("buy_btn_get", "buy the task")) return Rest(1);
     if (Tap("point/btn_icon", "the task marker")) return Rest(1);
     if (areaSteps_ > 3) {
