@@ -35,7 +35,8 @@ const std::vector<std::string_view> kFirstDecoration = {
     "tap buy_btn_get \n until btn_2 4 \n wait 1",
     "tap 1700,760 \n wait 2",
     "tap btn_2 \n wait 2",
-    "tap btn_yes \n wait 4 \n until dialog_guide(Clone)/frame/box/text 4 \n wait 1",
+    "tap btn_yes \n until dialog_plot2(Clone)/content/btn_skip 4 \n wait 1",
+    "tap btn_skip \n until dialog_guide(Clone)/frame/box/text 4 \n wait 1",
     "tap 1700,760 \n wait 2",
 };
 

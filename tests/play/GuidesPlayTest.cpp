@@ -65,7 +65,18 @@ TEST_F(GuidesPlayTest, TheFirstLevelUpAtHome) {
     tap btn_yes
     wait 4)");
   ExpectRunning("g12007");
+  // The fireplace's story is told first, alone: the guide's speech and spotlight wait under it, and a tap
+  // on the level goes to the story.
+  ASSERT_TRUE(IsVisible("dialog_plot2(Clone)/content/text"));
+  EXPECT_FALSE(IsVisible("dialog_guide(Clone)/frame/box/text"));
+  EXPECT_FALSE(IsVisible("guide_layer/guide"));
+  Play("tap topbar/lev \n wait 1 \n tap btn_skip \n wait 1.5");
+  EXPECT_FALSE(IsVisible("dialog_level_up(Clone)"));
+  // Then the guide points at the level, and the tap it asks for opens the level's dialog.
+  EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
+  EXPECT_TRUE(IsVisible("guide_layer/guide"));
   Play("tap topbar/lev \n wait 2");
+  EXPECT_TRUE(IsVisible("dialog_level_up(Clone)"));
   Play(kCloseSpeech);
   ExpectFinished("g12007", 7);
 }
@@ -208,7 +219,9 @@ TEST_F(GuidesPlayTest, TheFirstDecorationAfterTheFirstDelivery) {
     tap btn_2
     wait 2
     tap btn_yes
-    wait 4
+    until dialog_plot2(Clone)/content/btn_skip 4
+    wait 1
+    tap btn_skip
     until dialog_guide(Clone)/frame/box/text 4
     expect fish 3
     wait 1

@@ -177,8 +177,10 @@ class Player {
     const std::string running = KivUIGuideMgr::RunningId();
     KivUIGuideMgr* guides = KivUIGuideMgr::Instance();
     if (running.empty() || guides == nullptr || guideTries_[running] >= kGuideTries) return false;
-    const Node* target =
-        guides->guide && guides->guide->GetNode()->IsActive() ? guides->guide->target.Get() : nullptr;
+    // A spotlight that waits, unseen, under a dialog is followed once the dialog has been dealt with.
+    const Node* overlay = guides->guide ? guides->guide->GetNode() : nullptr;
+    const bool spotlight = overlay != nullptr && overlay->IsActive() && FindTarget(overlay->Path());
+    const Node* target = spotlight ? guides->guide->target.Get() : nullptr;
     if (target != nullptr && target->IsActive()) {
       // A finger that moves a tile asks for a merge of that tile; a spotlight on a tile asks for taps.
       const KivUIMergeTile* view = target->GetComponent<KivUIMergeTile>();
@@ -209,7 +211,7 @@ class Player {
         return true;
       }
     }
-    if (target != nullptr && guides->guide->GetNode()->IsActive() && !FindTarget(target->Path()) &&
+    if (target != nullptr && !FindTarget(target->Path()) &&
         warnedGuides_.insert(running + target->Path()).second) {
       Log::Warning(fmt::format("play: dead end? guide {} points at {}, which is not on the screen", running,
                                target->Path()));

@@ -1,5 +1,9 @@
 #include "game/guide/KivUIGuideMgr.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/common/Hux.h"
@@ -18,12 +22,33 @@
 namespace KivFramework {
 
 REGISTER_COMPONENT(KivUIGuideMgr);
+REGISTER_COMPONENT(KivGuideVeil);
 
 namespace {
 
 constexpr const char* kKey = "UINewGuide";
 constexpr const char* kBagGuide = "g12009";
 constexpr const char* kFullBagGuide = "g12010";
+// The commands that put the finger on something on the screen.
+constexpr std::array<std::string_view, 4> kPointingCommands{"fingerMove", "fingerClick", "FindTile",
+                                                            "FindBubble"};
+
+// A step points at the screen when it has a spotlight or its command shows the finger.
+bool PointsAtScreen(const GuideDataItem& step) {
+  if (!step.highLight.empty()) return true;
+  const std::vector<std::string> parts = GuideSplit(step.cmdFunc);
+  return parts.size() >= 2 && parts[0] == kKey &&
+         std::ranges::find(kPointingCommands, parts[1]) != kPointingCommands.end();
+}
+
+bool IsStory(const KivDialogOpenEvent& request) {
+  return dynamic_cast<const KivDialogOpenPlot2*>(&request) != nullptr ||
+         dynamic_cast<const KivDialogOpenPlot*>(&request) != nullptr;
+}
+
+bool IsSpeech(const KivDialogOpenEvent& request) {
+  return dynamic_cast<const KivDialogOpenGuide*>(&request) != nullptr;
+}
 
 }  // namespace
 
@@ -211,6 +236,42 @@ void KivUIGuideMgr::CheckListen(const std::string& className, const std::string&
   }
   dic_listen.clear();
   isNowGuideFinish = true;
+}
+
+// ---- Dialogs over the tutorial.
+
+// A speech box would stand beside a story's, and a spotlight or a finger would point at what the player
+// cannot reach under a dialog: a tap there would only queue the next dialog behind the one on screen. So
+// while a story is told every speech box is hidden, and while any other dialog is up (or on its way) the
+// spotlight, the finger and the speech of a step that points are hidden too. They stay where they are and
+// show again, untouched, once the dialogs have closed; hidden, they take no touches.
+void KivUIGuideMgr::OnFrame() {
+  const KivUIManger* ui = KivUIManger::Instance();
+  if (ui == nullptr) return;
+  const bool story = ui->HasDialog(IsStory);
+  const bool dialog =
+      story || ui->HasDialog([](const KivDialogOpenEvent& request) { return !IsSpeech(request); });
+  if (guide) Reveal(guide->GetNode(), !dialog);
+  Reveal(finger.Get(), !dialog);
+  for (const Ref<KivDialog>& shown : ui->dialogList) {
+    const auto* speech = dynamic_cast<const KivUIGuide*>(shown.Get());
+    if (speech == nullptr || speech->param == nullptr) continue;
+    Reveal(speech->GetNode(), !(PointsAtScreen(speech->param->data) ? dialog : story));
+  }
+}
+
+void KivUIGuideMgr::Reveal(Node* node, bool shown) {
+  if (node == nullptr) return;
+  auto* veil = node->GetComponent<KivGuideVeil>();
+  if (veil == nullptr && shown) return;
+  if (veil == nullptr) veil = node->AddComponent<KivGuideVeil>();
+  veil->hidden = !shown;
+}
+
+void KivGuideVeil::Affect(UiState& state) const {
+  if (!hidden) return;
+  state.alpha = 0;
+  state.touchable = false;
 }
 
 // ---- Ending.

@@ -20,6 +20,14 @@ namespace KivFramework {
 class KivGuide;
 class KivTileData;
 
+// Hides a node and all below it from sight and touch while the tutorial waits under a dialog, whatever its
+// own animations do to its alpha; the node stays active, so that its timers and animations run on.
+class KivGuideVeil : public UiElement {
+ public:
+  bool hidden = false;
+  void Affect(UiState& state) const override;
+};
+
 class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
  public:
   static constexpr float kUnset = 9999;  // emptyPos.x while the empty cell is not known
@@ -78,6 +86,8 @@ class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  // Hides what the tutorial shows while dialogs cover it.
+  void OnFrame() override;
 
  private:
   struct Statics {
@@ -96,6 +106,9 @@ class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
   void CheckListen(const std::string& className, const std::string& method, const std::string& param);
   static void FinishGuide(int once);
   static bool GuideHasFinish(int once);
+
+  // Shows or hides a node and all below it under its veil.
+  static void Reveal(Node* node, bool shown);
 
   // The finger hints.
   void ShowFinger();

@@ -8,7 +8,9 @@
 #include "game/guide/KivGuideRules.h"
 #include "game/guide/KivUIGuide.h"
 #include "game/guide/KivUIGuideMgr.h"
+#include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUIManger.h"
+#include "game/ui/KivUIPlot.h"
 #include "support/GameTest.h"
 
 namespace KivFramework {
@@ -87,6 +89,14 @@ class GuideTest : public GameTest {
     return KivUIManger::Instance()->LayerOf(KivDialogMode::Warring)->Find("dialog_guide(Clone)");
   }
   static std::string Flags() { return KivUserData::Instance()->Get(KivUserData::Guide); }
+  // Whether the node is drawn: active, and not faded out by anything above it.
+  static bool Seen(const Node* node) {
+    return node != nullptr && std::ranges::any_of(WalkUi(), [node](const UiEntry& entry) {
+             return entry.node == node && entry.state.alpha > 0;
+           });
+  }
+  static bool SpeechSeen() { return Seen(Speech() != nullptr ? Speech()->Find("frame/box/text") : nullptr); }
+  static bool SpotlightSeen() { return Seen(Mgr().guide->GetNode()); }
 
   static constexpr Vec2 kA{560, 540};  // the middles of the buttons on screen
   static constexpr Vec2 kB{1360, 540};
@@ -112,6 +122,11 @@ class GuideTest : public GameTest {
     {"id": "g5", "data": []},
     {"id": "g6", "once": -1, "data": [
       {"msgData": {"txt": "hi", "p": 1}, "highLight": [{"path": "root/canvas/corner", "clickNext": 1}]}]},
+    {"id": "g7", "once": -1, "data": [
+      {"msgData": {"txt": "tap a", "bg": 1}, "highLight": [{"path": "root/canvas/a", "clickNext": 1}]},
+      {"cmdFunc": "UINewGuide|CloseGuide", "listenEvent": "KivUIGuide|OnGuideClose|0"},
+      {"listenEvent": "KivUIGuide|OnGuideClose|0", "msgData": {"txt": "well done", "bg": 2}},
+      {"listenEvent": "KivUIGuide|OnGuideClose|0"}]},
     {"id": "g12009", "once": 4, "data": [{"listenEvent": "Q|q|0"}]},
     {"id": "g12010", "once": 5, "data": [{"listenEvent": "Q|q|0"}]}]})";
 
@@ -286,6 +301,52 @@ TEST_F(GuideTest, TheSpotlightLetsOnlyItsTargetThroughAndItsSpeechClosesIt) {
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(KivUIGuideMgr::RunningId(), "");
   EXPECT_THAT(finished, ElementsAre("g4"));
+}
+
+TEST_F(GuideTest, WhatTheGuideShowsWaitsUnderAStoryOrADialogAndThenWorks) {
+  // The guide points at a button, and a story opens over it in the same moment.
+  KivUIGuideMgr::Run("g7");
+  KivDialogOpenPlot2{"room1_fire"}.OpenDialog();
+  Frames(3);
+  ASSERT_NE(Top<KivUIPlot2>(), nullptr);
+  ASSERT_NE(Speech(), nullptr);
+  EXPECT_FALSE(SpeechSeen());
+  EXPECT_FALSE(SpotlightSeen());
+  // A tap on the button reaches the story, not the button, and the step goes on waiting.
+  Tap(kA);
+  EXPECT_EQ(Clicks("/root/canvas/a"), 0);
+  EXPECT_TRUE(Mgr().guide->GetNode()->IsActive());
+  // They show again once the story has gone, close animation and all.
+  Top<KivUIPlot2>()->Skip();
+  Frames(2);
+  EXPECT_FALSE(SpotlightSeen());
+  Wait(0.5f);
+  EXPECT_TRUE(SpeechSeen());
+  EXPECT_TRUE(SpotlightSeen());
+  Tap(kA);
+  EXPECT_EQ(Clicks("/root/canvas/a"), 1);
+  Wait(1);
+
+  // A speech that points at nothing stays over a dialog that is no story, and hides under a story.
+  ASSERT_EQ(Speech()->Find<Label>("frame/box/text")->Text(), "well done");
+  KivDialogOpenNotice{"notice"}.OpenPopDialog();
+  Frames(3);
+  EXPECT_TRUE(SpeechSeen());
+  KivDialogOpenPlot2{"room1_fire"}.OpenDialog();
+  Frames(3);
+  EXPECT_FALSE(SpeechSeen());
+  // Hidden, it takes no touches: its clear backdrop would close it. It closes as ever once the story has
+  // gone.
+  const std::size_t closes = heard.size();
+  Tap(kB);
+  Wait(0.5f);
+  EXPECT_EQ(heard.size(), closes);
+  Top<KivUIPlot2>()->Skip();
+  Wait(0.5f);
+  ASSERT_TRUE(SpeechSeen());
+  KivUIGuideMgr::CloseGuide();
+  Wait(1);
+  EXPECT_EQ(KivUIGuideMgr::RunningId(), "");
 }
 
 }  // namespace

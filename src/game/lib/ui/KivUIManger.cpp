@@ -83,6 +83,7 @@ void KivUIManger::ShowWarringDialog(KivDialogParam request) {
 void KivUIManger::ShowDialogNow(KivDialogParam request) {
   if (!request || request->dialogName.empty()) return;
   const std::string path = "dialog/" + request->dialogName;
+  loading_.push_back(request);
   KivResource::LoadDialog(path, Bind([this, request = std::move(request)](const KivLoadedAsset& asset) {
                             Placed(request, asset.node);
                           }),
@@ -92,6 +93,7 @@ void KivUIManger::ShowDialogNow(KivDialogParam request) {
 // A request that shows nothing leaves the queue at once, so that those after it are not held up, and leaves
 // no parent hidden.
 void KivUIManger::Placed(const KivDialogParam& request, Node* instance) {
+  if (const auto found = std::ranges::find(loading_, request); found != loading_.end()) loading_.erase(found);
   auto* dialog = instance != nullptr ? instance->GetComponent<KivDialog>() : nullptr;
   if (instance == nullptr || !layerDialog) {
     Hux::Log(fmt::format("dialog \"{}\" is not shown: layerDialog = {}", request->dialogName,
@@ -119,9 +121,18 @@ Node* KivUIManger::LayerOf(KivDialogMode mode) const {
   return layer != nullptr ? layer : layerDialog.Get();
 }
 
+bool KivUIManger::HasDialog(const std::function<bool(const KivDialogOpenEvent&)>& which) const {
+  const auto picked = [&](const KivDialogParam& request) { return request != nullptr && which(*request); };
+  const auto there = [&](const Ref<KivDialog>& shown) { return shown && picked(shown->dialogParam); };
+  return std::ranges::any_of(dialogOpenList, picked) || std::ranges::any_of(loading_, picked) ||
+         std::ranges::any_of(dialogList, there) || std::ranges::any_of(closing_, there);
+}
+
 void KivUIManger::CloseDialog(KivDialog* dialog) {
   if (dialog == nullptr) return;
   std::erase_if(dialogList, [dialog](const Ref<KivDialog>& shown) { return !shown || shown == dialog; });
+  std::erase_if(closing_, [](const Ref<KivDialog>& shown) { return !shown; });
+  closing_.emplace_back(dialog);
   if (!dialogOpenList.empty() && Same(dialogOpenList.front(), dialog->dialogParam)) ExitDialog();
 }
 

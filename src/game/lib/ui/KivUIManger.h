@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +77,9 @@ class KivUIManger : public Component {
   void ExitDialog();
   // The layer node a dialog of that mode goes in; FullScreen dialogs go with the Normal ones.
   Node* LayerOf(KivDialogMode mode) const;
+  // Whether a dialog whose request `which` picks is on screen or on its way there: queued, loading, shown,
+  // or closed and still playing its close animation.
+  bool HasDialog(const std::function<bool(const KivDialogOpenEvent&)>& which) const;
 
   void cover();
   void unCover();
@@ -99,6 +103,9 @@ class KivUIManger : public Component {
   Routine LoadSceneAsync(std::string sceneName);
   Routine LoadSceneAsyncBar(std::string sceneName);
   void Placed(const KivDialogParam& request, Node* instance);
+
+  std::vector<KivDialogParam> loading_;  // requested and not yet placed, whatever way they were opened
+  std::vector<Ref<KivDialog>> closing_;  // closed, until their close animation has ended
 };
 
 }  // namespace KivFramework
