@@ -166,12 +166,18 @@ Routine KivUIGuideMgr::GuideRoutine(std::string id, std::function<void()> callba
 
 Routine KivUIGuideMgr::StepsRoutine(std::string id, bool force) {
   const std::vector<GuideDataItem> list = steps;
-  for (std::size_t index = 0; index < list.size(); ++index) {
+  for (std::size_t index = 0; index < list.size() && !abandoned_; ++index) {
     Hux::Log(fmt::format("引导步骤：{},index：{}", id, index));
     S().curTask[id] = static_cast<int>(index);
     ProcessStep(list[index]);
     co_await Until([&] { return isNowGuideFinish; });
     isNowGuideFinish = false;
+  }
+  if (abandoned_) {
+    // What the guide waited for can no longer happen; keys left in the table would hold up the next guide.
+    Hux::Log("引导中止：" + id);
+    dic_listen.clear();
+    abandoned_ = false;
   }
   Hux::Log("引导结束：" + id);
   S().curTask.erase(id);
@@ -186,6 +192,11 @@ Routine KivUIGuideMgr::StepsRoutine(std::string id, bool force) {
 
 void KivUIGuideMgr::ProcessStep(const GuideDataItem& step) {
   KivGuideCommands::Run(S().dicType, step.cmdFunc);
+  // The command found nothing to show: the rest of the step, and of the guide, has nothing to wait for.
+  if (abandoned_) {
+    isNowGuideFinish = true;
+    return;
+  }
   if (step.skip) {
     isNowGuideFinish = true;
     return;
@@ -278,6 +289,7 @@ void KivGuideVeil::Affect(UiState& state) const {
 
 void KivUIGuideMgr::ForcedExitGuide() {
   isNowGuideFinish = true;
+  abandoned_ = !isFinishGuide;
   KivEventOnForcedExitGuide{};
   if (guide) guide->GetNode()->SetActive(false);
 }

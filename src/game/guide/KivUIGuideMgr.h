@@ -43,7 +43,9 @@ class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
   static void CheckPopGuideList() {}
   void AddToPopGuideList(const std::string& id) { popGuideList.push_back(id); }
 
-  // Ends the running step at once, removes every speech box and hides the spotlight without its close.
+  // Gives up the running guide: its step ends at once and the steps after it are skipped, since what they
+  // wait for hangs on what could not be shown. Every speech box goes, and the spotlight hides without its
+  // close.
   void ForcedExitGuide();
   void GuideID() { guideId = 0; }
   // Whether dragging is restricted to another element than this one.
@@ -117,6 +119,8 @@ class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
   void BagHint();
   void EmptyCellHint(const std::string& id);
   void TapHint(KivTileData* tile, bool blocker);
+
+  bool abandoned_ = false;  // the running guide was given up by a forced exit
 
   static inline ProcessLocal<Statics> statics_;
 };

@@ -127,6 +127,10 @@ class GuideTest : public GameTest {
       {"cmdFunc": "UINewGuide|CloseGuide", "listenEvent": "KivUIGuide|OnGuideClose|0"},
       {"listenEvent": "KivUIGuide|OnGuideClose|0", "msgData": {"txt": "well done", "bg": 2}},
       {"listenEvent": "KivUIGuide|OnGuideClose|0"}]},
+    {"id": "g8", "once": -1, "data": [
+      {"cmdFunc": "UINewGuide|fingerMove|bag", "listenEvent": "M|m|0", "msgData": {"txt": "to the bag"}},
+      {"listenEvent": "M|m|0"},
+      {"msgData": {"txt": "put away"}}]},
     {"id": "g12009", "once": 4, "data": [{"listenEvent": "Q|q|0"}]},
     {"id": "g12010", "once": 5, "data": [{"listenEvent": "Q|q|0"}]}]})";
 
@@ -347,6 +351,18 @@ TEST_F(GuideTest, WhatTheGuideShowsWaitsUnderAStoryOrADialogAndThenWorks) {
   KivUIGuideMgr::CloseGuide();
   Wait(1);
   EXPECT_EQ(KivUIGuideMgr::RunningId(), "");
+}
+
+// The bag hint finds no tile to move: the guide gives up there, with no speech left asking for the move and
+// no key left waiting for it.
+TEST_F(GuideTest, AHintThatFindsNothingEndsItsGuide) {
+  KivUIGuideMgr::Run("g8");
+  Frames(3);
+  EXPECT_EQ(Speech(), nullptr);
+  EXPECT_FALSE(Mgr().finger->IsActive());
+  EXPECT_TRUE(Mgr().dic_listen.empty());
+  EXPECT_EQ(KivUIGuideMgr::RunningId(), "");
+  EXPECT_THAT(finished, ElementsAre("g8"));
 }
 
 }  // namespace
