@@ -249,6 +249,13 @@ TEST_F(UiFrameworkTest, AnOverlayPassesTouchesOnlyToItsTargetUnderThePointer) {
   EXPECT_EQ(reached, 1);
 }
 
+TEST_F(UiFrameworkTest, TheCameraIsTheScenesMainOne) {
+  EXPECT_EQ(KivUIManger::GetCamera(), nullptr);
+  const Node* camera = Make(R"({"name": "room_camera", "tag": "MainCamera", "Camera": {}})");
+  Frames();
+  EXPECT_EQ(KivUIManger::GetCamera(), camera->GetComponent<Camera>());
+}
+
 TEST_F(UiFrameworkTest, MeasuresTheSafeAreaAndKeepsAnchoredNodesOutOfItsMargins) {
   const std::vector<std::tuple<Vec2, std::optional<Rect>, float>> screens{
       {{2400, 1080}, std::nullopt, 1.25f},

@@ -191,8 +191,7 @@ Routine KivUIManger::LoadSceneAsyncBar(std::string sceneName) {
 }
 
 Camera* KivUIManger::GetCamera() {
-  Node* node = Scenes::Find("Main Camera");
-  return node != nullptr ? node->GetComponent<Camera>() : nullptr;
+  return Camera::Main();
 }
 
 void KivUIManger::Describe(Fields& fields) {

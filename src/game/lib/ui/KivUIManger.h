@@ -87,7 +87,7 @@ class KivUIManger : public Component {
   // Replaces the scene. With `openProgress` it publishes KivEventAsyncSceneBar each frame and opens the new
   // scene only once the bar is full.
   void LoadScene(const std::string& sceneName, bool openProgress);
-  // The camera of the node "Main Camera", or null.
+  // The scene's main camera (its node is tagged "MainCamera"), or null.
   static Camera* GetCamera();
   void FitWidth() {}
   void FitHeight() {}
