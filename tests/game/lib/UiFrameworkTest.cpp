@@ -61,13 +61,23 @@ TEST_F(UiFrameworkTest, NormalDialogsShowOneAtATimeAndOnlyTheHeadsCloseMovesTheQ
   EXPECT_EQ(first->Param<TestRequest>()->dialogName, "dialog_Normal");
   EXPECT_THAT(sounds, testing::ElementsAre(Sound::kDialogShown));
 
-  // A dialog opened at once, in the layer of its own mode: its close leaves the queue alone.
+  // A dialog opened at once, in the layer of its own mode: its close leaves the queue alone. It is there
+  // from its request until its close animation has ended, as is one that waits in the queue.
+  const auto there = [](std::string name) {
+    return Ui().HasDialog([&](const KivDialogOpenEvent& request) { return request.dialogName == name; });
+  };
+  EXPECT_TRUE(there("dialog_FullScreen"));
+  EXPECT_FALSE(there("dialog_Pop"));
   TestRequest{"dialog_Pop"}.OpenPopDialog();
+  EXPECT_TRUE(there("dialog_Pop"));
   Frames();
   ASSERT_THAT(In("layerPop"), testing::ElementsAre("dialog_Pop(Clone)"));
   EXPECT_EQ(Ui().dialogList.size(), 2u);
   Shown("layerPop")->CloseDialog();
+  Frames();
+  EXPECT_TRUE(there("dialog_Pop"));
   Wait(0.5f);
+  EXPECT_FALSE(there("dialog_Pop"));
   EXPECT_THAT(In("layerPop"), testing::IsEmpty());
   EXPECT_EQ(Ui().dialogOpenList.size(), 3u);
   EXPECT_EQ(Ui().dialogList.size(), 1u);
