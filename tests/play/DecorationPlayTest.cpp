@@ -49,6 +49,18 @@ TEST_F(DecorationPlayTest, StylesSurviveARestart) {
 
 // The fireside's gift costs nothing: its bubble says so, and buying it twice over during the fish flight pays
 // and records it once.
+TEST_F(DecorationPlayTest, AStoryThatTheGameEndedIsToldWhenItNextStartsAndOnlyUntilItIsTold) {
+  Play(kSignInAtHome);
+  Play(kBuyFireplace.substr(0, kBuyFireplace.find("tap btn_skip")));
+  Restart();
+  Play(kSignInAtHome);
+  EXPECT_TRUE(IsVisible("dialog_plot2(Clone)/content/text"));
+  Play("tap btn_skip \n wait 1");
+  Restart();
+  Play(kSignInAtHome);
+  EXPECT_FALSE(IsVisible("dialog_plot2(Clone)"));
+}
+
 TEST_F(DecorationPlayTest, AFreeTaskSaysSoAndIsBoughtOnce) {
   Play("store fishP 3 \n store workdataP A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6");
   Play(kSignInAtHome);

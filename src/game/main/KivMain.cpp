@@ -30,6 +30,7 @@
 #include "game/sdks/KivSdkIns.h"
 #include "game/task/KivTaskManager.h"
 #include "game/ui/KivUIAwd.h"
+#include "game/ui/KivUIPlot.h"
 
 namespace KivFramework {
 
@@ -95,6 +96,7 @@ void KivMain::OnStart() {
   Every(1, 1, [this] { Update1(); });
   OrderList();
   KivUIAwd::OfferPending();
+  KivUIPlot2::OfferPending();
   KivActivityLogic::Instance()->OnMainShowed();
 }
 

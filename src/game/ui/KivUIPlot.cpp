@@ -1,11 +1,13 @@
 #include "game/ui/KivUIPlot.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Label.h"
 #include "game/common/Hux.h"
 #include "game/common/KivGameTools.h"
+#include "game/data/KivLocalDB.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/resouce/KivResource.h"
@@ -33,7 +35,37 @@ std::size_t LineCount(const KivJsonPlotMeta* meta) {
   return meta != nullptr ? meta->data.size() : 0;
 }
 
+constexpr const char* kPendingKey = "plotpending_";  // the story ids, joined by kPendingSeparator
+constexpr const char* kPendingSeparator = ",";
+
 }  // namespace
+
+// ---- The stories still to tell.
+
+std::vector<std::string> KivPlotPending::List() {
+  const std::string text = KivLocalDB::JRead(kPendingKey);
+  if (text.empty()) return {};
+  std::vector<std::string> ids = Split(text, kPendingSeparator);
+  std::erase(ids, std::string());
+  return ids;
+}
+
+void KivPlotPending::Add(const std::string& id) {
+  std::vector<std::string> ids = List();
+  if (id.empty() || std::ranges::find(ids, id) != ids.end()) return;
+  ids.push_back(id);
+  KivLocalDB::JSave(kPendingKey, Join(ids, kPendingSeparator));
+}
+
+void KivPlotPending::Remove(const std::string& id) {
+  std::vector<std::string> ids = List();
+  if (std::erase(ids, id) == 0) return;
+  KivLocalDB::JSave(kPendingKey, Join(ids, kPendingSeparator));
+}
+
+void KivDialogOpenPlot2::OnRequested() {
+  KivPlotPending::Add(plotId);
+}
 
 // ---- A chat bubble.
 
@@ -204,8 +236,13 @@ void KivUIPlot2::Skip() {
   runEnd();
 }
 
+void KivUIPlot2::OfferPending() {
+  for (const std::string& id : KivPlotPending::List()) KivDialogOpenPlot2{id}.OpenDialog();
+}
+
 void KivUIPlot2::runEnd() {
   if (IsClosed()) return;
+  KivPlotPending::Remove(plotName);
   CloseDialog();
   KivEventCheckListenEvent{"KivUIPlot2", "runEnd", plotName};
 }

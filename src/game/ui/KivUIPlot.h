@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Tween.h"
 #include "engine/ui/Image.h"
@@ -57,6 +58,14 @@ class KivUIPlot : public KivDialog {
   void AddLine();
 };
 
+// The stories opened and not yet told, in the player's local store: their ids in opening order.
+class KivPlotPending {
+ public:
+  static void Add(const std::string& id);  // an id already there stays where it is
+  static void Remove(const std::string& id);
+  static std::vector<std::string> List();
+};
+
 class KivUIPlot2 : public KivDialog {
  public:
   static constexpr float kFadeSeconds = 0.5f;
@@ -83,6 +92,9 @@ class KivUIPlot2 : public KivDialog {
   Tween quence;                              // the latest portrait animation
   PlotDataItem data;
   std::string textChat;
+
+  // Opens again, in their order, the stories that a game ended before they were told.
+  static void OfferPending();
 
   void Skip();
   void ClickBackground();
