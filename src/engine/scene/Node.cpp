@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/NodeBuilder.h"
 #include "engine/scene/Scenes.h"
@@ -117,6 +119,22 @@ Node* Node::FindDescendant(std::string_view wanted) const {
     queue.insert(queue.end(), node->children_.begin(), node->children_.end());
   }
   return nullptr;
+}
+
+Node* Node::Require(std::string_view path) const {
+  Node* found = Find(path);
+  if (found == nullptr) ReportMissing(Path(), path);
+  return found;
+}
+
+Node* Node::RequireDescendant(std::string_view wanted) const {
+  Node* found = FindDescendant(wanted);
+  if (found == nullptr) ReportMissing(Path(), wanted);
+  return found;
+}
+
+void Node::ReportMissing(const std::string& where, std::string_view what) {
+  Log::Error(fmt::format("{} \"{}\" in {}", kMissingPart, what, where));
 }
 
 std::string Node::Path() const {

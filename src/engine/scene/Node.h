@@ -29,6 +29,9 @@ class Node final : public Object {
   void Destroy();
   bool IsDoomed() const { return doomed_; }
 
+  // How the error line of a failed Require starts.
+  static constexpr std::string_view kMissingPart = "missing part";
+
   std::string name;
   std::string tag;
   int layer = 0;  // 0 to 31; cameras and ray casts choose by it
@@ -50,6 +53,11 @@ class Node final : public Object {
   Node* Find(std::string_view path) const;
   // The nearest descendant of that name, level by level.
   Node* FindDescendant(std::string_view name) const;
+  // Find, for a child that the template must have: a miss is logged as an error that names this node's path
+  // and the child, so that a screen whose template moved or lost a part says so instead of doing nothing.
+  // Optional parts keep Find.
+  Node* Require(std::string_view path) const;
+  Node* RequireDescendant(std::string_view name) const;
   // The names from the top of the scene, joined by "/".
   std::string Path() const;
 
@@ -129,6 +137,15 @@ class Node final : public Object {
     const Node* node = Find(path);
     return node != nullptr ? node->GetComponent<T>() : nullptr;
   }
+  // Require, and the node must also carry a T.
+  template <class T>
+  T* Require(std::string_view path) const {
+    const Node* node = Require(path);
+    if (node == nullptr) return nullptr;
+    T* found = node->GetComponent<T>();
+    if (found == nullptr) ReportMissing(node->Path(), ComponentRegistry::NameOf(typeid(T)));
+    return found;
+  }
   // These two start with the node itself and include hidden nodes.
   template <class T>
   T* GetComponentInChildren() const {
@@ -162,6 +179,9 @@ class Node final : public Object {
   friend class Scenes;
 
   explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
+
+  // The error line of a Require that found nothing: `what` is a child's path or a component's name.
+  static void ReportMissing(const std::string& where, std::string_view what);
 
   void Link(Node* parent);
   void Unlink();

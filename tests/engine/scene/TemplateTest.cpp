@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -65,6 +67,29 @@ TEST_F(TemplateTest, FaultsNameTheFileAndThePlace) {
     EXPECT_TRUE(Logged(message)) << message;
     EXPECT_EQ(Scenes::NodeCount(), 0);
   }
+}
+
+TEST_F(TemplateTest, ARequiredPartThatIsMissingIsLoggedWithItsPlace) {
+  Node* yard = Make(R"({"name": "yard", "children": [{"name": "east", "Gate": {"latch": "post/latch"},
+      "children": [{"name": "post", "children": [{"name": "latch"}]}]}]})");
+  Node* east = yard->Find("east");
+  EXPECT_EQ(yard->Require("east/post/latch"), east->Find("post/latch"));
+  EXPECT_EQ(yard->RequireDescendant("latch"), east->Find("post/latch"));
+  EXPECT_EQ(yard->Require<Gate>("east"), east->GetComponent<Gate>());
+  EXPECT_EQ(yard->Find("west"), nullptr);  // a plain lookup may miss quietly
+  const auto errors = [this] { return std::ranges::count(log, LogType::Error, &LogLine::type); };
+  ASSERT_EQ(errors(), 0);
+
+  const std::pair<const void*, std::string> misses[] = {
+      {yard->Require("east/latch"), R"(missing part "east/latch" in yard)"},
+      {east->RequireDescendant("gate"), R"(missing part "gate" in yard/east)"},
+      {yard->Require<Gate>("east/post"), R"(missing part "Gate" in yard/east/post)"},
+      {yard->Require<Gate>("west"), R"(missing part "west" in yard)"}};
+  for (const auto& [found, message] : misses) {
+    EXPECT_EQ(found, nullptr) << message;
+    EXPECT_TRUE(Logged(message)) << message;
+  }
+  EXPECT_EQ(errors(), 4);
 }
 
 TEST_F(TemplateTest, RectanglesFollowTheirParent) {
