@@ -21,7 +21,7 @@ const KivJsonMergeTileMeta* Element(int id) {
 }
 
 Image* ImageAt(Node* cell, std::string_view path) {
-  return cell->Find<Image>(path);
+  return cell->Require<Image>(path);
 }
 
 void SetSprite(Node* cell, std::string_view path, const std::vector<SpritePtr>& sprites, bool discovered) {
@@ -130,7 +130,7 @@ Routine KivUIMergeList::IShowList() {
 Routine KivUIMergeList::IShowMysteryBox(const KivJsonMergeTileMeta* row) {
   const int level = row->mergeLv;
   const int resId = row->res_id;
-  SetImage(nodeOutput->Find<Image>("mergelist_formItem/icon"), resId, false);
+  SetImage(nodeOutput->Require<Image>("mergelist_formItem/icon"), resId, false);
   mystery_box_info->SetActive(true);
   KivGameTools::Text(mystery_box_info, "cur", KivGameTools::Textp("curLv", {std::to_string(level + 1)}));
   const KivJsonMysteryBoxMeta* box = nullptr;
@@ -157,7 +157,7 @@ Routine KivUIMergeList::IShowMysteryBox(const KivJsonMergeTileMeta* row) {
 Routine KivUIMergeList::IShowOutPutList(const KivJsonMergeTileMeta* row) {
   mystery_box_info->SetActive(false);
   if (row == nullptr) co_return;
-  SetImage(nodeOutput->Find<Image>("mergelist_formItem/icon"), row->res_id, false);
+  SetImage(nodeOutput->Require<Image>("mergelist_formItem/icon"), row->res_id, false);
   const std::vector<outputTile> outputs = row->outputItem;
   for (int i = 0; i < static_cast<int>(outputs.size()); ++i) {
     Node* cell = Cell(layout_out.Get(), output_temp, i);

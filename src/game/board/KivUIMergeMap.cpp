@@ -114,7 +114,7 @@ void KivUIMergeMap::OnStart() {
   const KivUIManger* ui = KivUIManger::Instance();
   const float fit = ui != nullptr && ui->FitScale() != 0 ? ui->FitScale() : 1;
   for (const char* name : {"layer_top", "layer_bottom"}) {
-    if (Node* layer = GetNode()->Find(name)) layer->SetLocalScale(Vec3(1 / fit, 1 / fit, 1));
+    if (Node* layer = GetNode()->Require(name)) layer->SetLocalScale(Vec3(1 / fit, 1 / fit, 1));
   }
 }
 
@@ -327,7 +327,7 @@ KivTileView* KivUIMergeMap::SelectedTile() const {
 void KivUIMergeMap::InitBtnBag() {
   if (auto* image = btn_bag->GetComponent<Image>()) KivUITools::SetImageGrey(image, !md->isBagOpen);
   if (!effect_btn_bag) {
-    effect_btn_bag = btn_bag->Find("EffectCanMerge");
+    effect_btn_bag = btn_bag->Require("EffectCanMerge");
     if (effect_btn_bag) {
       if (auto* light = effect_btn_bag->GetComponent<KivEffectCanMerge>()) light->isRemoveToDict = false;
     }
@@ -393,7 +393,7 @@ void KivUIMergeMap::AddToQueue(KivTileData* /*tileData*/) {
 void KivUIMergeMap::SetQueueTileImage(int tileId) {
   const KivJsonMergeTileMeta* element = KivJsonMergeTile::GetDataFromId(tileId);
   if (element == nullptr) return;
-  KivUITools::Imgs(element->res_id, queueTile->Find<Image>("Image"), kQueueIconSize);
+  KivUITools::Imgs(element->res_id, queueTile->Require<Image>("Image"), kQueueIconSize);
 }
 
 void KivUIMergeMap::ClickQueueTileToMap(KivButtonEvent /*event*/) {

@@ -418,7 +418,7 @@ void KivUIMergeTile::ShEffectCanOutput() {
     if (t.IsBoxCanProduct() && t.boxUnlockCd != 0) showGlow(board->effectBoxCanOutputTempPool, kGlowTagBox);
   } else if (t.IsClickCanProduct() || t.IsAutoCanProduct()) {
     showGlow(board->effectCanOutputTempPool, kGlowTagProducer);
-    Show(effectCanOutput->Find("flash"), t.IsClickCanProduct());
+    Show(effectCanOutput->Require("flash"), t.IsClickCanProduct());
   } else {
     RemoveEffectCanOutput();
   }

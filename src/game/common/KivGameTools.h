@@ -29,6 +29,8 @@ class KivGameTools : public KivToolsUtility {
 
   // ---- Labels and language.
 
+  // The label at the path (the node itself for ""), and the node that Sh shows or hides, are parts of the
+  // template: one that is missing is logged (Node::Require) and nothing changes.
   static void Text(Node* node, std::string_view path, std::string_view text);
   static void Textp(Node* node, std::string_view path, std::string_view key, const Args& args = {});
   // The key's text, or the empty text. "%1" takes all the arguments; "{0}", "{1}"... one each.
@@ -106,7 +108,7 @@ class KivGameTools : public KivToolsUtility {
   static std::string GetTileName(int tileId, bool showlevel = false);
   static int GetResId(std::string_view key);  // 0 for an unknown element
   static void SetAwardIconNum(std::string_view key, Image* image, float size, Node* label, int count);
-  // Makes a reward icon with a child "m" tell about its award when tapped.
+  // Makes a reward icon with a child "m" tell about its award when tapped; an icon without one is logged.
   static void ShowMergeList(Node* node, std::string_view key, int value);
   // Reads "gold:5,1001:2".
   static Awards CompareAwd(std::string_view text);

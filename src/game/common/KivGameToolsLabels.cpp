@@ -39,8 +39,8 @@ std::string TextOf(std::string_view key) {
 
 void KivGameTools::Text(Node* node, std::string_view path, std::string_view text) {
   if (node == nullptr) return Hux::Log("GameTools.Text obj is null");
-  const Node* target = node->Find(path);
-  if (target == nullptr) return Hux::Log(fmt::format("GameTools.Text root:{} is unExist", path));
+  const Node* target = node->Require(path);
+  if (target == nullptr) return;
   auto* label = target->GetComponent<Label>();
   if (label == nullptr) return Hux::Log(fmt::format("GameTools.Text {} has no label", target->Path()));
   label->SetText(std::string(text));
@@ -66,7 +66,7 @@ std::string KivGameTools::I18ns(std::string_view key, const Args& args) {
 }
 
 void KivGameTools::Sh(Node* node, std::string_view path, bool show) {
-  if (Node* target = Find(node, path)) target->SetActive(show);
+  if (Node* target = Require(node, path)) target->SetActive(show);
 }
 
 void KivGameTools::SetLanuage(std::string_view code) {

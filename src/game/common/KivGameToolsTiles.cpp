@@ -45,7 +45,7 @@ void KivGameTools::SetAwardIconNum(std::string_view key, Image* image, float siz
 
 // For unlimited hearts the value is their minutes; for a tile the key is its id.
 void KivGameTools::ShowMergeList(Node* node, std::string_view key, int value) {
-  if (Find(node, "m") == nullptr) return;
+  if (Require(node, "m") == nullptr) return;
   const bool unheart = key == KivGameCommon::UnHeart;
   node->GetOrAddComponent<KivShopMaxC>()->Init(unheart ? value : IntParse(key), unheart);
 }

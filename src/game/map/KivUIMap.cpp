@@ -52,20 +52,20 @@ void KivUIMap::InitLogic() {
 }
 
 void KivUIMap::SetIcon(const std::string& path, const IconData& data) {
-  Node* button = GetNode()->Find(path);
+  Node* button = GetNode()->Require(path);
   if (button == nullptr) return;
   button->SetActive(data.isShow);
   if (!data.isShow) return;
-  if (Node* tip = button->Find("tip")) tip->SetActive(data.isTips);
-  if (Node* title = button->Find("title")) {
+  if (Node* tip = button->Require("tip")) tip->SetActive(data.isTips);
+  if (Node* title = button->Require("title")) {
     title->SetActive(!data.title.empty());
     if (!data.title.empty()) KivGameTools::Text(title, "label", data.title);
   }
-  Node* cd = button->Find("cd");
+  Node* cd = button->Require("cd");
   if (cd != nullptr) cd->SetActive(data.cd > 0);
   if (cd == nullptr || data.cd <= 0) return;
   KivGameTools::Cd(
-      cd->Find("label"), data.cd,
+      cd->Require("label"), data.cd,
       [button = Ref<Node>(button), func = data.func] {
         if (button) button->SetActive(false);
         if (func) func();

@@ -46,7 +46,7 @@ void KivRoot::InitEvent() {
   KivEvent::On<KivEventGameDataLoadAll>(this, [this](const KivEventGameDataLoadAll& e) {
     if (e.complete) OnLoadAllOk();
   });
-  btn_Start = KivGameTools::Find(GetNode(), kLoginButton);
+  btn_Start = KivGameTools::Require(GetNode(), kLoginButton);
   if (btn_Start) btn_Start->SetActive(false);
   KivUITools::SetButton<KivButton>(btn_Start, "", [this](KivButtonEvent) { ClickLogin(); });
   ShowInfo("");
@@ -190,7 +190,7 @@ void KivRoot::TDUpdate() {
 }
 
 void KivRoot::ShowInfo(const std::string& text) {
-  Node* info = KivGameTools::Find(GetNode(), kInfo);
+  Node* info = KivGameTools::Require(GetNode(), kInfo);
   if (info == nullptr) return;
   info->SetActive(!text.empty());
   if (auto* label = info->GetComponentInChildren<Label>()) label->SetText(text);

@@ -28,7 +28,7 @@ KivAwardMap ShowPackCells(Node& layout, const KivAwardMap& contents, int iconSiz
     Node* cell = layout.Find(fmt::format("item{0}", shown.size()));
     if (cell == nullptr) break;
     cell->SetActive(true);
-    KivUITools::Imgs(picture, cell->Find<Image>("img"), iconSize);
+    KivUITools::Imgs(picture, cell->Require<Image>("img"), iconSize);
     KivGameTools::Text(cell, "num", "x" + KivGameTools::Kmb(count, true) + suffix);
     KivGameTools::ShowMergeList(cell, key, count);
     shown.emplace_back(key, count);

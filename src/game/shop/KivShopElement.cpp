@@ -32,7 +32,7 @@ void KivShopElement::Init(const KivJsonMergeTileMeta* /*meta*/, const std::strin
   }
   id_ = id;
   awdlist = {{list[0], 1}};
-  KivGameTools::ShowMergeList(GetNode()->Find("bk"), list[0], 1);
+  KivGameTools::ShowMergeList(GetNode()->Require("bk"), list[0], 1);
   type = row->type;
   const int old = state == "gold" ? row->priceGold : row->priceDia;
   prob = KivGameTools::IntParse(list[2]);

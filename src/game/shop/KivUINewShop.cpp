@@ -139,7 +139,7 @@ bool KivUINewShop::GetIconPosition(KivTopBarIconType type, Vec3& position) const
                      : type == KivTopBarIconType::Gold    ? kGoldCell
                      : type == KivTopBarIconType::Diamond ? kDiamondCell
                                                           : nullptr;
-  const Node* icon = cell != nullptr ? KivGameTools::Find(top_bar, std::string(cell) + "/icon") : nullptr;
+  const Node* icon = cell != nullptr ? KivGameTools::Require(top_bar, std::string(cell) + "/icon") : nullptr;
   if (icon == nullptr) return false;
   position = icon->WorldPosition();
   return true;
@@ -252,7 +252,8 @@ void KivUINewShop::AnimToRight() {
 }
 
 void KivUINewShop::ShowOrHide(bool showWorld) {
-  if (btnstate == showWorld && right->Find(showWorld ? "world" : "local")->IsActiveSelf()) return;
+  const Node* shown = right->Require(showWorld ? "world" : "local");
+  if (btnstate == showWorld && shown != nullptr && shown->IsActiveSelf()) return;
   btnstate = showWorld;
   KivGameTools::Sh(left, "world/show", showWorld);
   KivGameTools::Sh(left, "world/hide", !showWorld);
@@ -274,7 +275,7 @@ void KivShopMaxEle::Describe(Fields& fields) {
 }
 
 void KivShopMaxEle::Init(const std::string& product) {
-  tf = GetNode()->Find("gb");
+  tf = GetNode()->Require("gb");
   KivUITools::SetButton<KivButton>(btn_get, "", Bind([this](KivButtonEvent e) { Complete(e); }));
   GetNode()->name = product;
   payName = product;

@@ -59,9 +59,9 @@ void KivUINewShop::BtnRefrshEle(KivButtonEvent /*event*/) {
 
 Routine KivUINewShop::AnimForEle(int slot, std::string entry) {
   co_await Seconds(slot * kSlotDelay);
-  Node* item = parent_ele ? parent_ele->Find(SlotName(slot)) : nullptr;
-  Node* bk = item != nullptr ? item->Find("bk") : nullptr;
-  Node* img = bk != nullptr ? bk->Find("img") : nullptr;
+  Node* item = parent_ele ? parent_ele->Require(SlotName(slot)) : nullptr;
+  Node* bk = item != nullptr ? item->Require("bk") : nullptr;
+  Node* img = bk != nullptr ? bk->Require("img") : nullptr;
   if (bk == nullptr || img == nullptr) co_return;
   const float y = bk->LocalPosition().y;
   LocalMoveYTo(bk, y + kLift, kTurnSeconds);

@@ -116,13 +116,13 @@ void KivUIShop::Set(Node* node, Node* parent) {
 void KivUIShop::Refrsh(int idx) {
   Data();
   if (idx < 0 || idx >= static_cast<int>(top_bar.size()) || !top_bar[idx]) return;
-  if (auto* label = top_bar[idx]->Find<Label>("text"))
+  if (auto* label = top_bar[idx]->Require<Label>("text"))
     label->SetText(KivGameTools::Kmb(KivGameTools::IntParse(data[idx]), true));
 }
 
 Vec3 KivUIShop::GetPos(int idx) const {
   if (idx < 0 || idx >= static_cast<int>(top_bar.size()) || !top_bar[idx]) return Vec3(0);
-  Node* found = KivToolsUtility::Find(top_bar[idx], "icon");
+  Node* found = KivToolsUtility::Require(top_bar[idx], "icon");
   return found != nullptr ? found->WorldPosition() : top_bar[idx]->WorldPosition();
 }
 

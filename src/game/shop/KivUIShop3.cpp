@@ -30,7 +30,7 @@ void KivUIShop3::OnShowed() {
 void KivUIShop3::Show() {
   data.assign(KivShopParam::shop3data.begin(), KivShopParam::shop3data.end());
   for (std::size_t i = 0; i < data.size(); ++i) {
-    Node* row = layout->Find(std::to_string(i));
+    Node* row = layout->Require(std::to_string(i));
     if (KivShop3* shop = row != nullptr ? row->GetComponent<KivShop3>() : nullptr)
       shop->Init(data[i], static_cast<int>(i));
   }

@@ -159,7 +159,7 @@ Routine KivUIAwd::Cell(std::string key, int index, int count) {
     light->SetLocalScale(1);
     light->SetSiblingIndex(0);
   }
-  if (look.icon != 0) KivUITools::Imgs(look.icon, cell->Find<Image>("image"), kIconSize);
+  if (look.icon != 0) KivUITools::Imgs(look.icon, cell->Require<Image>("image"), kIconSize);
   KivGameTools::Text(cell, "num", fmt::format("x{}{}", count, look.suffix));
   gblist.emplace_back(cell);
   metaList.push_back(look.flyKey);
@@ -180,7 +180,7 @@ void KivUIAwd::Close() {
     }
     cell->SetParentKeepingWorld(content);
     for (const char* child : {"bk", "num"}) {
-      if (Node* part = cell->Find(child)) part->SetActive(false);
+      if (Node* part = cell->Require(child)) part->SetActive(false);
     }
     const std::string& flyKey = metaList[at];
     const int slot = KivUserLogic::InToBar(flyKey == "unheart" ? "heart" : flyKey);

@@ -31,12 +31,12 @@ void KivUIDecPro::InitData() {
         lastvalue = previous;
         const int cells = KivGameTools::IntParse(list[0]) - lastvalue;
         for (int cell = 0; cell < cells; ++cell) {
-          Node* node = lay_box->Find(std::to_string(cell));
+          Node* node = lay_box->Require(std::to_string(cell));
           if (node == nullptr) continue;
           node->SetActive(true);
-          auto* bk = node->Find<Image>("bk");
+          auto* bk = node->Require<Image>("bk");
           if (bk != nullptr) bk->color = Color::White();
-          Node* states = node->Find("state");
+          Node* states = node->Require("state");
           if (cell == cells - 1) {
             KivUITools::StateChange(states, kGiftState);
             KivGameTools::Text(node, "state/3/text", list.size() > 2 ? list[2] : std::string());

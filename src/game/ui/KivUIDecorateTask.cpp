@@ -136,7 +136,7 @@ void KivUIDecorateTask::Gift() {
                                   const int cells = KivGameTools::IntParse(list[0]) - lastvalue;
                                   const std::string gift = list.size() > 2 ? list[2] : std::string();
                                   for (int cell = 0; cell < cells; ++cell) {
-                                    Node* node = lay_box->Find(std::to_string(cell));
+                                    Node* node = lay_box->Require(std::to_string(cell));
                                     if (node == nullptr) continue;
                                     node->SetActive(true);
                                     if (auto* view = node->GetComponent<KivUIDecGift>())
@@ -167,11 +167,11 @@ void KivUIDecorateTask::Bubble(Vec3 worldPoint, int fieldIndex) {
   const std::vector<std::string> parts = Split(list[fieldIndex], "|");
   const auto entries = Entries(parts.back(), "-");
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    Node* cell = bubble->Find(fmt::format("item/item{}", i));
+    Node* cell = bubble->Require(fmt::format("item/item{}", i));
     if (cell == nullptr) continue;
     cell->SetActive(true);
     KivGameTools::Text(cell, "text", fmt::format("x{}", entries[i].second));
-    SetImage(entries[i].first, cell->Find<Image>("Image"), kBubbleIconSize);
+    SetImage(entries[i].first, cell->Require<Image>("Image"), kBubbleIconSize);
   }
   bubbleTimer_.Cancel();
   bubbleTimer_ = After(kBubbleSeconds, [this] { HideBubble(); });
@@ -236,7 +236,7 @@ void KivUIDecItem::InitData() {
     if (cell == nullptr) continue;
     cell->SetActive(true);
     KivGameTools::Text(cell, "expense", fmt::format("x{}", awd[i].second));
-    if (dialog != nullptr) dialog->SetImage(awd[i].first, cell->Find<Image>("image"), kAwardImageSize);
+    if (dialog != nullptr) dialog->SetImage(awd[i].first, cell->Require<Image>("image"), kAwardImageSize);
   }
 }
 
@@ -244,7 +244,7 @@ void KivUIDecItem::Show(float ratio) {
   btn_play->SetActive(ratio >= 1);
   btn_qi->SetActive(ratio < 1);
   // On the board already, the button only closes the dialog.
-  if (auto* image = btn_qi->Find<Image>("btn_qi"))
+  if (auto* image = btn_qi->Require<Image>("btn_qi"))
     KivUITools::SetImageGrey(image, !HomeShowing() && ratio < 1);
 }
 
@@ -272,16 +272,16 @@ void KivUIDecGift::Init(int cell, bool gift, const std::string& giftCount) {
   ID = cell;
   Node* node = GetNode();
   if (gift) {
-    if (Node* state = node->Find("3")) state->SetActive(true);
+    if (Node* state = node->Require("3")) state->SetActive(true);
     KivGameTools::Text(node, "3/text", "x" + giftCount);
     return;
   }
   const KivUIDecorateTask* dialog = KivUIDecorateTask::Instance();
   const int state = dialog != nullptr ? dialog->Compare(cell) : 0;
   if (state != 0) {
-    if (auto* bk = node->Find<Image>("bk")) bk->color = kGrey;
+    if (auto* bk = node->Require<Image>("bk")) bk->color = kGrey;
   }
-  if (Node* shown = node->Find(std::to_string(state))) shown->SetActive(true);
+  if (Node* shown = node->Require(std::to_string(state))) shown->SetActive(true);
 }
 
 }  // namespace KivFramework

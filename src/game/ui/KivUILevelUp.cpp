@@ -115,7 +115,7 @@ void KivUILevelUp::LevelUp() {
   for (int i = 0; i < static_cast<int>(granted.size()); ++i) {
     // Only the cells that have appeared fly.
     Node* cell = layout_award->Find(CellName(i));
-    Node* icon = cell != nullptr ? cell->FindDescendant("icon") : nullptr;
+    Node* icon = cell != nullptr ? cell->RequireDescendant("icon") : nullptr;
     if (icon != nullptr && icon->IsActive())
       KivFly().FlyBottomCenter(icon, true, layout_award->LocalScale().x, true);
   }

@@ -63,8 +63,8 @@ void KivUIMysteryBox::OnShowed() {
   isOpenBox = false;
   isAllCardsShow = false;
   openIdIdx = param->tileId;
-  if (Node* hint = boxN->Find("hint")) hint->SetActive(true);
-  if (Node* num = boxN->Find("num")) num->SetActive(false);
+  if (Node* hint = boxN->Require("hint")) hint->SetActive(true);
+  if (Node* num = boxN->Require("num")) num->SetActive(false);
   if (const KivJsonMergeTileMeta* box = KivJsonMergeTile::GetDataFromId(openIdIdx))
     KivUITools::Imgs(box->res_id, icon.Get(), kBoxSize);
 }
@@ -73,7 +73,7 @@ void KivUIMysteryBox::OpenBox() {
   if (!isShowEnd || isOpenBox) return;
   isOpenBox = true;
   boxAnimator->SetTrigger("toOpen");
-  if (Node* hint = boxN->Find("hint")) hint->SetActive(false);
+  if (Node* hint = boxN->Require("hint")) hint->SetActive(false);
   allAwd = KivActMysteryBoxLogic::Instance()->GetAwd(openIdIdx);
   if (allAwd.empty()) return;
   for (Node* child : layN->Children()) child->SetActive(false);
@@ -92,7 +92,7 @@ void KivUIMysteryBox::ChangeOpenBoxImg() {
   if (tier < static_cast<int>(spOpenBoxList.size()) && spOpenBoxList[tier]) {
     icon->sprite = spOpenBoxList[tier];
   }
-  if (Node* light = boxN->Find("light")) {
+  if (Node* light = boxN->Require("light")) {
     const std::vector<Node*>& rays = light->Children();
     for (std::size_t i = 0; i < rays.size(); ++i) rays[i]->SetActive(static_cast<int>(i) == tier);
     light->SetActive(true);
@@ -104,8 +104,8 @@ void KivUIMysteryBox::OpenToCloseEnd() {
   jumpN->SetActive(true);
   btn_drawCrad->SetActive(true);
   infoN->SetActive(true);
-  if (Node* card = infoN->Find("card")) card->SetActive(false);
-  if (Node* info = infoN->Find("info")) info->SetActive(false);
+  if (Node* card = infoN->Require("card")) card->SetActive(false);
+  if (Node* info = infoN->Require("info")) info->SetActive(false);
   cardN->SetActive(true);
   BeginDrawCard();
 }
@@ -123,13 +123,13 @@ void KivUIMysteryBox::BeginDrawCard() {
 
 void KivUIMysteryBox::InitNewCardInfo() {
   if (awardIdx <= 0 || isAllCardsShow) return;
-  if (Node* card = infoN->Find("card")) card->SetActive(true);
-  if (Node* info = infoN->Find("info")) info->SetActive(true);
+  if (Node* card = infoN->Require("card")) card->SetActive(true);
+  if (Node* info = infoN->Require("info")) info->SetActive(true);
   InitCardInfo(infoN.Get(), allAwd[awardIdx - 1], true);
 }
 
 void KivUIMysteryBox::CardsToShowEnd() {
-  if (Node* light = boxN->Find("light")) light->SetActive(false);
+  if (Node* light = boxN->Require("light")) light->SetActive(false);
   CardsShowEnd();
 }
 
@@ -166,12 +166,12 @@ void KivUIMysteryBox::InitCardInfo(Node* node, const KivMysteryCard& card, bool 
       Hux::Error("blind box prize without a tile: " + key);
       continue;
     }
-    Node* holder = nameLine ? node->Find("card") : node;
+    Node* holder = nameLine ? node->Require("card") : node;
     if (holder == nullptr) continue;
     const float size =
         node == itemCardN.Get() || node->Parent() == layN.Get() ? kSmallIconSize : kCardIconSize;
-    KivUITools::Imgs(tile->res_id, holder->Find<Image>("icon"), size);
-    if (Node* number = holder->Find("num"))
+    KivUITools::Imgs(tile->res_id, holder->Require<Image>("icon"), size);
+    if (Node* number = holder->Require("num"))
       KivGameTools::Text(number, "", count > 1 ? "x" + std::to_string(count) : "");
     if (nameLine) KivGameTools::Text(node, "info/label", KivGameTools::GetTileName(id, true));
   }
@@ -179,10 +179,10 @@ void KivUIMysteryBox::InitCardInfo(Node* node, const KivMysteryCard& card, bool 
 
 void KivUIMysteryBox::InitCareNum() {
   const int left = static_cast<int>(allAwd.size()) - awardIdx;
-  if (Node* num = boxN->Find("num")) num->SetActive(true);
+  if (Node* num = boxN->Require("num")) num->SetActive(true);
   KivGameTools::Text(boxN.Get(), "num/label", std::to_string(std::max(left, 0)));
   if (left <= 0) {
-    if (Node* light = boxN->Find("light")) light->SetActive(false);
+    if (Node* light = boxN->Require("light")) light->SetActive(false);
   }
 }
 
@@ -194,7 +194,7 @@ void KivUIMysteryBox::OnClosed() {
     for (const auto& [key, count] : allAwd[i]) {
       // A prize that is a tile went to the board's queue, so its icon flies there; a currency to its counter.
       const int slot = KivUserLogic::InToBar(key);
-      Node* iconNode = node->Find("icon");
+      Node* iconNode = node->Require("icon");
       if (iconNode == nullptr) continue;
       // Decoration only: the prizes were granted when the box opened.
       KivFly flight;

@@ -35,7 +35,7 @@ void KivUISetLanuage::OnShowed() {
 }
 
 void KivUISetLanuage::ShBade(Node* button) {
-  Node* place = button != nullptr ? button->Find("tick") : nullptr;
+  Node* place = button != nullptr ? button->Require("tick") : nullptr;
   if (place == nullptr) return;
   tickn->SetParent(place);
   tickn->SetActive(true);

@@ -57,7 +57,7 @@ void KivSetItem::PitchOnHead() {
     }
     Node* sibling = parent->Find(fmt::format("item{}", i));
     if (sibling == nullptr) continue;
-    auto* siblingFrame = sibling->Find<Image>("head_frame");
+    auto* siblingFrame = sibling->Require<Image>("head_frame");
     if (siblingFrame != nullptr && !sprites.empty()) siblingFrame->sprite = sprites[0];
     KivGameTools::Sh(sibling, "tick", false);
   }
@@ -134,7 +134,7 @@ void KivUISetName::InitUI() {
     if (row.id == 0) continue;
     Node* cell = head_item->Clone(lay_head);
     cell->SetActive(true);
-    KivGameTools::SetHead(KivGameTools::Find(cell, "icon"), row.path);
+    KivGameTools::SetHead(KivGameTools::Require(cell, "icon"), row.path);
     auto* item = cell->GetOrAddComponent<KivSetItem>();
     item->parent = lay_head.Get();
     const int id = row.id;
@@ -150,7 +150,7 @@ void KivUISetName::InitUI() {
     if (row.id == 0) continue;
     Node* cell = country_item->Clone(lay_country);
     cell->SetActive(true);
-    KivGameTools::SetHead(KivGameTools::Find(cell, "icon"), row.path);
+    KivGameTools::SetHead(KivGameTools::Require(cell, "icon"), row.path);
     KivGameTools::Text(cell, "label", row.locate);
     const std::string code = row.locate;
     const std::string path = row.path;

@@ -72,10 +72,10 @@ void KivUISetting::InitUI() {
 void KivUISetting::InitInfo() {
   KivGameTools::Text(lab_pid, "", KivUserData::Instance()->Pid());
   const std::string icon = KivUserLogic::Instance()->GetD(KivUserData::Icon);
-  KivGameTools::SetCidIcon(KivGameTools::Find(info, "head/name/country_icon"), icon);
+  KivGameTools::SetCidIcon(KivGameTools::Require(info, "head/name/country_icon"), icon);
   const KivJsonHeadMeta* head =
       PortraitOf(KivGameTools::IntParse(KivGameTools::GetIconInfo(KivGameTools::ICON_URL, icon)));
-  if (Node* portrait = KivGameTools::Find(info, "head/icon"); portrait != nullptr && head != nullptr)
+  if (Node* portrait = KivGameTools::Require(info, "head/icon"); portrait != nullptr && head != nullptr)
     KivGameTools::SetHead(portrait, head->path);
   const std::string name = KivUserLogic::Instance()->GetD(KivUserData::NKname);
   KivGameTools::Text(info, "head/name/name/name", name.empty() ? KivGameTools::I18ns(kQuickName) : name);

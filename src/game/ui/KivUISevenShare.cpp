@@ -96,7 +96,7 @@ Routine KivUISevenShare::FillCards() {
 void KivUISevenShare::SetAwd(int index, bool shared) {
   if (meta == nullptr || index >= static_cast<int>(meta->data.size())) return;
   const KivGameTools::Awards awards = KivGameTools::CompareAwd(meta->data[index].awd);
-  Node* card = layoutAwd->Find("awd" + std::to_string(index));
+  Node* card = layoutAwd->Require("awd" + std::to_string(index));
   if (card == nullptr) return;
   if (index == sharedDays && todayAwds.empty()) {
     todayAwds = awards;
@@ -104,9 +104,9 @@ void KivUISevenShare::SetAwd(int index, bool shared) {
     nodeLight->SetActive(true);
   }
   const std::size_t look = index == sharedDays ? 1 : 0;
-  if (Image* bk = card->Find<Image>("bk"); bk != nullptr && look < spriteAwdBk.size())
+  if (Image* bk = card->Require<Image>("bk"); bk != nullptr && look < spriteAwdBk.size())
     bk->sprite = spriteAwdBk[look];
-  if (Node* sign = card->Find("signed")) sign->SetActive(shared);
+  if (Node* sign = card->Require("signed")) sign->SetActive(shared);
   KivGameTools::Textp(card, "day", "share.day", {std::to_string(index + 1)});
   for (int k = 0; Node* cell = card->Find("item" + std::to_string(k)); ++k) cell->SetActive(false);
   int k = 0;

@@ -212,16 +212,16 @@ void KivUISwitchRoom::InitRoomData() {
     entry->SetActive(true);
     entry->name = std::to_string(i);
     if (i == count - 1) {
-      if (Node* soon = entry->Find("soon")) soon->SetActive(true);
+      if (Node* soon = entry->Require("soon")) soon->SetActive(true);
       ShowBk(true);
-      KivUITools::Imgs(kIconAtlas, fmt::format("shadow_{}", count), entry->Find<Image>("soon/lock"),
+      KivUITools::Imgs(kIconAtlas, fmt::format("shadow_{}", count), entry->Require<Image>("soon/lock"),
                        kSoonSize);
     } else if (i >= room) {
-      if (Node* locked = entry->Find("unlock")) locked->SetActive(true);
+      if (Node* locked = entry->Require("unlock")) locked->SetActive(true);
       ShowBk(true);
     }
     if (static_cast<std::size_t>(i) + 1 < fields.size()) {
-      auto* picture = entry->Find<Image>("img");
+      auto* picture = entry->Require<Image>("img");
       KivResource::LoadResurce(KivGameTools::IntParse(fields[i + 1]),
                                entry->Bind([picture](const KivLoadedAsset& asset) {
                                  if (asset.sprite && picture != nullptr) picture->sprite = asset.sprite;
@@ -231,8 +231,8 @@ void KivUISwitchRoom::InitRoomData() {
 }
 
 void KivUISwitchRoom::ShowBk(bool locked) {
-  if (Node* lock = bk_show->Find("lock")) lock->SetActive(locked);
-  if (Node* unlock = bk_show->Find("unlock")) unlock->SetActive(!locked);
+  if (Node* lock = bk_show->Require("lock")) lock->SetActive(locked);
+  if (Node* unlock = bk_show->Require("unlock")) unlock->SetActive(!locked);
 }
 
 void KivUISwitchRoom::Centred(int index) {

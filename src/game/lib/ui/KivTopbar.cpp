@@ -40,18 +40,18 @@ void KivTopbar::Describe(Fields& fields) {
 
 void KivTopbar::OnCreate() {
   SceneSingleton::OnCreate();
-  lab_diamond = KivGameTools::Find(objDiamond, "diamond");
-  lab_gold = KivGameTools::Find(objGold, "gold");
-  lab_heart = KivGameTools::Find(objHeart, "layout/heart");
-  lab_heart_tm = KivGameTools::Find(objHeart, "layout/cd");
-  lab_unheart_tm = KivGameTools::Find(objHeart, "layout/unheart_cd");
-  lab_level = KivGameTools::Find(objLev, "level");
-  btn_addgold = KivGameTools::Find(objGold, "add");
-  btn_adddiamond = KivGameTools::Find(objDiamond, "add");
-  btn_heart = KivGameTools::Find(objHeart, "add");
-  exp = KivGameTools::Find(objLev, "bk/mask");
-  tips = KivGameTools::Find<Animator>(objFish, "tips");
-  lab_fish = KivGameTools::Find(objFish, "bk/num");
+  lab_diamond = KivGameTools::Require(objDiamond, "diamond");
+  lab_gold = KivGameTools::Require(objGold, "gold");
+  lab_heart = KivGameTools::Require(objHeart, "layout/heart");
+  lab_heart_tm = KivGameTools::Require(objHeart, "layout/cd");
+  lab_unheart_tm = KivGameTools::Require(objHeart, "layout/unheart_cd");
+  lab_level = KivGameTools::Require(objLev, "level");
+  btn_addgold = KivGameTools::Require(objGold, "add");
+  btn_adddiamond = KivGameTools::Require(objDiamond, "add");
+  btn_heart = KivGameTools::Require(objHeart, "add");
+  exp = KivGameTools::Require(objLev, "bk/mask");
+  tips = KivGameTools::Require<Animator>(objFish, "tips");
+  lab_fish = KivGameTools::Require(objFish, "bk/num");
 }
 
 void KivTopbar::OnDestroy() {
@@ -129,7 +129,7 @@ void KivTopbar::SetExpWidth(float width) {
 }
 
 void KivTopbar::CheckLightRing() {
-  Show(KivGameTools::Find(objLev, "effect_light_ring"), KivUserLogic::Instance()->IsExpFull());
+  Show(KivGameTools::Require(objLev, "effect_light_ring"), KivUserLogic::Instance()->IsExpFull());
 }
 
 void KivTopbar::RefrushHeart() {
@@ -141,11 +141,11 @@ void KivTopbar::RefrushHeart(int value, int tm, bool add) {
   KivUserLogic* logic = KivUserLogic::Instance();
   const int unlimited = logic->GetUnlimitedSuptm();
   const bool full = unlimited != 0 || value >= logic->Max_heart();
-  Show(KivGameTools::Find(objHeart, "unheart"), unlimited != 0);
-  Show(KivGameTools::Find(objHeart, "add"), !full);
+  Show(KivGameTools::Require(objHeart, "unheart"), unlimited != 0);
+  Show(KivGameTools::Require(objHeart, "add"), !full);
   Show(lab_heart_tm, !full);
   Show(lab_heart, unlimited == 0);
-  Show(KivGameTools::Find(objHeart, "icon"), unlimited == 0);
+  Show(KivGameTools::Require(objHeart, "icon"), unlimited == 0);
   Show(lab_unheart_tm, unlimited != 0);
 
   // Either end draws the hearts again, as they are then.

@@ -117,7 +117,7 @@ void KivUIManger::Placed(const KivDialogParam& request, Node* instance) {
 Node* KivUIManger::LayerOf(KivDialogMode mode) const {
   if (!layerDialog) return nullptr;
   const auto found = layerType.find(mode);
-  Node* layer = layerDialog->Find(found != layerType.end() ? found->second : "layerNormal");
+  Node* layer = layerDialog->Require(found != layerType.end() ? found->second : "layerNormal");
   return layer != nullptr ? layer : layerDialog.Get();
 }
 

@@ -19,10 +19,11 @@ class KivUITools : public KivToolsUtility {
  public:
   static constexpr int kGreyMaterial = 71000;  // resource id
 
-  // The button at the path, added when the node has none; null when there is no such node.
+  // The button at the path, added when the node has none; null, and a logged miss, when there is no such
+  // node.
   template <class T = KivButton>
   static T* FindButton(Node* node, std::string_view path) {
-    Node* found = Find(node, path);
+    Node* found = Require(node, path);
     return found != nullptr ? found->GetOrAddComponent<T>() : nullptr;
   }
   // The same, with the handler set.

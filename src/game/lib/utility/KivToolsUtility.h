@@ -44,6 +44,15 @@ class KivToolsUtility {
   static T* Find(Node* node, std::string_view path) {
     return node != nullptr ? node->Find<T>(path) : nullptr;
   }
+  // The same for a part that the template must have: a miss is logged with the node's path (Node::Require).
+  // A null node gives null without a line, since the lookup that gave it has spoken already.
+  static Node* Require(Node* node, std::string_view path) {
+    return node != nullptr ? node->Require(path) : nullptr;
+  }
+  template <class T>
+  static T* Require(Node* node, std::string_view path) {
+    return node != nullptr ? node->Require<T>(path) : nullptr;
+  }
   // Replaces every T on the node at the path by a fresh one; null without that node.
   template <class T>
   static T* AddComponent(Node* node, std::string_view path) {

@@ -13,7 +13,7 @@ void KivEffectStar::StartFly(std::function<void()> done) {
   const std::vector<Vec3> points =
       KivGameTools::GetCirclePoints(GetNode()->WorldPosition(), kRadius, kStars, kJitter);
   for (int i = 0; i < kStars; ++i) {
-    Node* star = GetNode()->Find(std::to_string(i));
+    Node* star = GetNode()->Require(std::to_string(i));
     if (star == nullptr) continue;
     star->SetLocalPosition(Vec3(0));
     star->SetActive(true);
