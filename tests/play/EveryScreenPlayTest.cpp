@@ -42,9 +42,7 @@ constexpr std::string_view kToHome = "tap btn_toMap \n until btn_toBoard 10 \n w
 
 // Misses that are known and left to the screen's owner: the dialog and the part as the error line names it.
 // An entry that no longer happens fails the test too, so that the list empties as the templates are mended.
-const std::vector<std::pair<std::string_view, std::string_view>> kKnownMisses = {
-    {"dialog_shop_3", R"(missing part "m")"},  // each row has its "m" under "pic"
-};
+const std::vector<std::pair<std::string_view, std::string_view>> kKnownMisses = {};
 
 // Buttons that the round leaves alone: they end the session or the round's own footing.
 const std::set<std::string_view> kUntouched = {
