@@ -9,7 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include "game/act/KivActivityLogic.h"
 #include "game/data/KivJsonGuide.h"
+#include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/task/KivTaskManager.h"
@@ -353,5 +355,23 @@ TEST_P(MainSceneAgainPlayTest, ShowsWhatANewProcessShows) {
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, MainSceneAgainPlayTest, ::testing::ValuesIn(kInterruptions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The share button hears of a level-up once, however often the main scene has started in this process.
+TEST_F(EveryScreenPlayTest, ALevelUpIsHeardOnceAfterTheMainSceneStartsAgain) {
+  Play("store plot 1");
+  Play(kSignInAtHome);
+  for (int again = 0; again < 2; ++again) {
+    Play("away 1801 \n until content/btn/btn_login 10");
+    Play(kSignInAtHome);
+  }
+  int told = 0;
+  KivEvent::On<KivEventChangeIcon>(this, [&told](const KivEventChangeIcon& e) {
+    if (e.btnpath == KivActivityLogic::kSevenShareButton) ++told;
+  });
+  Play("gm exp=100000 \n tap lev \n until btn_levelup 3 \n wait 1.5 \n tap btn_levelup \n wait 2");
+  KivEvent::Off(this);
+  EXPECT_EQ(Ask("record lev"), "9");
+  EXPECT_EQ(told, 1);
+}
 
 }  // namespace

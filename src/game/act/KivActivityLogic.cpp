@@ -1,5 +1,7 @@
 #include "game/act/KivActivityLogic.h"
 
+#include <utility>
+
 #include "game/act/KivActMysteryBoxLogic.h"
 #include "game/act/KivActSevenShareLogic.h"
 #include "game/common/Hux.h"
@@ -98,7 +100,8 @@ ActDataPtr KivActivityLogic::GetActivity(const std::string& code) const {
 }
 
 void KivActivityLogic::OnMainShowed() {
-  KivEvent::On<KivEventOnLevelUp>(this, [this] { ShowSevenShareIcon(); });
+  if (!std::exchange(followsLevelUps_, true))
+    KivEvent::On<KivEventOnLevelUp>(this, [this] { ShowSevenShareIcon(); });
   Hux::Log("ActivityLogic.mainui_showed");
   Activity(Bind([this](const KivActivityMap&) { ActivityInit(); }));
 }

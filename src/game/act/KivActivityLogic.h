@@ -46,6 +46,9 @@ class KivActivityLogic : public Singleton<KivActivityLogic> {
   ActDatas actdatas;
   KivActivityMap dic_activity;
   std::vector<KivActLogicBase*> actList;
+
+ private:
+  bool followsLevelUps_ = false;  // the subscription outlives the main scene, which starts again on a restart
 };
 
 }  // namespace KivFramework
