@@ -280,6 +280,9 @@ const Interruption kInterruptions[] = {
      "tap btn_Set \n until btn_lan 3 \n wait 0.5 \n tap btn_login \n until "
      "btn_complete 3 \n wait 0.5 \n tap btn_complete \n wait 2"},
     {"during_the_first_decoration_guide", "gm 5 \n wait 3"},
+    {"flying_into_an_area", "tap taskAreaPar/3/icon \n wait 0.3"},
+    {"on_the_way_to_the_board", "tap btn_toBoard \n wait 0.3"},
+    {"on_the_way_home", "tap btn_toBoard \n until btn_bag 10 \n wait 3 \n tap btn_toMap \n wait 0.3"},
 };
 
 void PrintTo(const Interruption& interruption, std::ostream* os) {
@@ -294,6 +297,11 @@ class MainSceneAgainPlayTest : public EveryScreenPlayTest,
     if (IsVisible("dialog_awd(Clone)")) Play("wait 1 \n tap 960,540 \n wait 3");
     std::multiset<std::string> seen = Seen(AskJson("nodes"));
     seen.merge(DialogsSeen(false));
+    // Into the fireside's area and out again.
+    Play("tap taskAreaPar/3/icon \n until decorate/btn_back 5 \n wait 3");
+    seen.merge(Seen(AskJson("nodes")));
+    Play("tap decorate/btn_back \n until btn_toBoard 5 \n wait 3");
+    seen.merge(Seen(AskJson("nodes")));
     Play(kToBoard);
     seen.merge(Seen(AskJson("nodes")));
     seen.merge(DialogsSeen(true));
