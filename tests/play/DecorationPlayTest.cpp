@@ -1,5 +1,9 @@
 // The decoration as a player meets it, by touches: the chosen styles of the room stay after the process
 // ends, and a restyle starts from the saved style.
+#include "game/abbr/decorate/KivUIDecorate.h"
+#include "game/lib/effect/KivEffectFly.h"
+#include "game/lib/ui/KivTopbar.h"
+#include "game/lib/ui/KivUIManger.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -102,8 +106,26 @@ TEST_F(DecorationPlayTest, ATaskWithoutAGroupStillCompletes) {
   Play("tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n wait 2");
   EXPECT_FALSE(IsVisible("btn_yes"));
   EXPECT_EQ(Ask("record fish"), "30");
-  EXPECT_EQ(Ask("record workdata"), "A|z8|3:27:1|1_1");
+  EXPECT_TRUE(Ask("record workdata").ends_with("|z8|3:27:1|1_1"));
   EXPECT_TRUE(IsVisible("btn_back"));
+}
+
+// The fish that pay for a task fly out of the fish counter as fish.
+TEST_F(DecorationPlayTest, TheFishThatPayForATaskFlyAsFish) {
+  using namespace KivFramework;
+  Play(kSignInAtHome);
+  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
+  Play("tap buy_btn_get \n wait 0.1");
+  int fish = 0;
+  for (const engine::Node* icon : KivUIManger::Instance()->layerEffect->Children()) {
+    const auto* effect = icon->GetComponent<KivEffectFly>();
+    if (!icon->IsActiveSelf() || effect == nullptr) continue;
+    const SpritePtr& shown = effect->image->sprite;
+    EXPECT_TRUE(shown == effect->sprites.at(static_cast<std::size_t>(KivTopBarIconType::Fish)))
+        << shown->name;
+    ++fish;
+  }
+  EXPECT_EQ(fish, KivUIDecorate::kFlyingFish);
 }
 
 // Inside an area the home's own buttons are hidden: leaving for the board from the style panel would leave

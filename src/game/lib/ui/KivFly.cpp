@@ -50,6 +50,7 @@ KivFly& KivFly::SetInit(KivTopBarIconType type_, Vec3 end, Vec3 start, int count
 }
 
 KivFly& KivFly::TopToWhere(KivTopBarIconType type_, Vec3 end, int count_) {
+  type = type_;
   startPos = Wherepos(type_);
   endPos = end;
   count = std::min(count_, kMaxIcons);
