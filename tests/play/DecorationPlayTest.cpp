@@ -1,5 +1,8 @@
 // The decoration as a player meets it, by touches: the chosen styles of the room stay after the process
 // ends, and a restyle starts from the saved style.
+#include <cmath>
+#include <map>
+
 #include "game/abbr/decorate/KivUIDecorate.h"
 #include "game/lib/effect/KivEffectFly.h"
 #include "game/lib/ui/KivTopbar.h"
@@ -127,6 +130,66 @@ TEST_F(DecorationPlayTest, TheFishThatPayForATaskFlyAsFish) {
   }
   EXPECT_EQ(fish, KivUIDecorate::kFlyingFish);
 }
+
+// Touches that a player may make at once after the fireplace's marker, while the camera turns to it or
+// leaves: every order still ends in the purchase, its style panel and the next task's marker. MARKER and
+// BACK are the points where the marker and the back button were, whether or not they still show.
+struct Touches {
+  const char* name;
+  const char* script;
+};
+
+void PrintTo(const Touches& touches, std::ostream* out) {
+  *out << touches.name;
+}
+
+class DecorationTouchesTest : public DecorationPlayTest, public ::testing::WithParamInterface<Touches> {};
+
+TEST_P(DecorationTouchesTest, NoOrderOfTouchesLosesAPurchase) {
+  Play(kSignInAtHome);
+  Play("tap taskAreaPar/3/icon \n until btn_back 4 \n until point/btn_icon 2 \n wait 0.5");
+  // Where a node is, as a point to tap.
+  const auto at = [this](std::string_view path) {
+    for (const engine::Json& node : AskJson("nodes").Items()) {
+      if (!node["path"].As<std::string>().ends_with(path)) continue;
+      const engine::Json& rect = node["rect"];
+      return fmt::format("{},{}", std::lround(rect[0].As<float>() + rect[2].As<float>() / 2),
+                         std::lround(rect[1].As<float>() + rect[3].As<float>() / 2));
+    }
+    return std::string();
+  };
+  const std::map<std::string, std::string> points{{"MARKER", at("point/btn_icon")}, {"BACK", at("btn_back")}};
+  std::string touches = GetParam().script;
+  for (const auto& [name, point] : points) {
+    ASSERT_FALSE(point.empty()) << name;
+    for (std::size_t found; (found = touches.find(name)) != std::string::npos;)
+      touches.replace(found, name.size(), point);
+  }
+  Play(touches);
+  Play("wait 2.5");
+  // The player buys from a bubble that shows; without one, goes into the area again where needed, and to
+  // the task.
+  if (!IsVisible("buy_btn_get")) {
+    if (!IsVisible("btn_back")) Play("tap taskAreaPar/3/icon \n until btn_back 4 \n until point/btn_icon 2");
+    Play("tap point/btn_icon \n until buy_btn_get 3");
+  }
+  EXPECT_TRUE(IsVisible("btn_back"));  // the bubble is inside the area
+  Play("tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n until btn_skip 5 \n tap btn_skip \n wait 1");
+  Play("until point/btn_icon 3");
+  EXPECT_EQ(Ask("record fish"), "30");
+  EXPECT_TRUE(Ask("record workdata").ends_with("|z8|3:27:1|1_1"));
+  EXPECT_TRUE(IsVisible("btn_back"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DecorationTouchesTest,
+                         ::testing::Values(Touches{"MarkerThenBack", "tap MARKER \n tap BACK"},
+                                           Touches{"MarkerTwice", "tap MARKER \n tap MARKER"},
+                                           Touches{"BackThenMarker", "tap BACK \n tap MARKER"},
+                                           Touches{"BackTwice", "tap BACK \n tap BACK"},
+                                           Touches{"BackThenBoard",
+                                                   "tap BACK \n tap btn_toBoard \n until btn_toMap 6 \n wait "
+                                                   "1 \n tap btn_toMap \n until btn_toBoard 6"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Inside an area the home's own buttons are hidden: leaving for the board from the style panel would leave
 // the purchase half done and the top bar empty.

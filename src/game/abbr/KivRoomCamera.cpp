@@ -65,6 +65,7 @@ void KivRoomCamera::currentData(const KivCameraData& pose) {
 
 void KivRoomCamera::MoveTo(const KivCameraData& pose, const std::vector<Vec3>& path) {
   if (path.empty()) return;
+  atOverview_ = false;
   Fly(pose, path);
   if (!isEditor) KivDecorateData::Instance()->EndMove(1, moveingtime);
 }
@@ -94,8 +95,11 @@ void KivRoomCamera::Fly(const KivCameraData& pose, const std::vector<Vec3>& path
 }
 
 void KivRoomCamera::DoGoBack() {
-  if (freezeLock || taskPointPath.empty()) return;
-  // The way back reports only that it leaves the area.
+  // From the overview the last path reversed would lead back into the area, turned as on the overview.
+  if (freezeLock || taskPointPath.empty() || atOverview_) return;
+  atOverview_ = true;
+  // The way back reports only that it leaves the area: reporting the arrival in one first would show the
+  // area's markers and back button for the length of a flight that is leaving it.
   Fly(data, std::vector<Vec3>(taskPointPath.rbegin(), taskPointPath.rend()));
   if (!isEditor) KivDecorateData::Instance()->EndMove(-1, moveingtime);
 }
@@ -110,7 +114,7 @@ void KivRoomCamera::EndTurn(const std::function<void()>& done, const std::functi
 void KivRoomCamera::LookAt(bool buy, Vec3 target, std::function<void()> done, int /*area*/) {
   freezeLock = true;
   look = buy;
-  TurnToward(GetNode(), target, kLookSeconds).OnComplete(Bind([this, done = std::move(done)] {
+  turn_ = TurnToward(GetNode(), target, kLookSeconds).OnComplete(Bind([this, done = std::move(done)] {
     EndTurn(done, {});
   }));
 }
@@ -118,9 +122,10 @@ void KivRoomCamera::LookAt(bool buy, Vec3 target, std::function<void()> done, in
 void KivRoomCamera::Reset(bool buy, Vec3 target, std::function<void()> done, std::function<void()> complete) {
   freezeLock = true;
   look = buy;
-  RotateTo(GetNode(), target, kResetSeconds)
-      .OnComplete(
-          Bind([this, done = std::move(done), complete = std::move(complete)] { EndTurn(done, complete); }));
+  turn_ = RotateTo(GetNode(), target, kResetSeconds)
+              .OnComplete(Bind([this, done = std::move(done), complete = std::move(complete)] {
+                EndTurn(done, complete);
+              }));
 }
 
 void KivRoomCamera::LookAround(std::function<void()> done) {

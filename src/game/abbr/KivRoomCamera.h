@@ -53,8 +53,12 @@ class KivRoomCamera : public KivTouchControl {
   // Flies through `path` to the pose; a path without points starts nothing.
   void MoveTo(const KivCameraData& pose, const std::vector<Vec3>& path);
   void MoveTo(const KivTaskPoint& stop, const std::vector<Vec3>& path);
-  // Flies back along the last path; nothing while frozen or before any flight.
+  // Flies back along the last path; nothing while frozen, before any flight, or when the camera is at the
+  // overview or already on its way there.
   void DoGoBack();
+  // A turn toward an object or back to a stop is under way (not the sweep round the room, which is made on
+  // the overview and carries nothing of a purchase).
+  bool Turning() const { return turn_.IsActive(); }
   void LookAt(bool buy, Vec3 target, std::function<void()> done, int area);
   void Reset(bool buy, Vec3 target, std::function<void()> done, std::function<void()> complete);
   void LookAround(std::function<void()> done);
@@ -80,6 +84,8 @@ class KivRoomCamera : public KivTouchControl {
   static inline ProcessLocal<Ref<KivRoomCamera>> instance_;
   Ref<Camera> m_Camera;
   KivCameraData mCurrentData;
+  bool atOverview_ = true;  // resting at the overview, or flying back to it
+  Tween turn_;
 };
 
 }  // namespace KivFramework

@@ -183,6 +183,48 @@ TEST_F(DecorationFlowTest, TurnsFreezeTouchesAndCallBack) {
   EXPECT_EQ(listened, (std::vector<std::string>{"KivDecorateData|OpenNext|0", "KivDecorateData|OpenNext|0"}));
 }
 
+// Back waits for a turn and for a flight, and from the overview there is nothing to go back along; a turn
+// waits for a flight. Each order ends with the camera where the last sound touch sent it.
+TEST_F(DecorationFlowTest, BackAndTurnsWaitForTheCamera) {
+  Start();
+  const Vec3 target = TripleAt(rooms->FindGroup(27)->group.tips);
+  const Vec3 overview = TripleAt(rooms->area_pos.back().point.cp);
+  const Vec3 stop = TripleAt(rooms->area_pos[3].point.cp);
+  int turned = 0;
+  KivGameIntoArea{3, 0};
+  state->MoveToTaskPoint(3);
+  state->LookAt(
+      true, target, [&] { ++turned; }, 3);  // during the flight in
+  state->DoGoBack();
+  Wait(1.7f);
+  EXPECT_EQ(turned, 0);
+  EXPECT_TRUE(state->Into());
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), stop), 1e-3f);
+
+  state->LookAt(
+      true, target, [&] { ++turned; }, 3);
+  Wait(0.3f);
+  state->DoGoBack();  // in the turn: the camera stays and the turn ends as it would have
+  Wait(0.6f);
+  EXPECT_EQ(turned, 1);
+  EXPECT_TRUE(state->Into());
+  EXPECT_FALSE(state->IsMoving());
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), stop), 1e-3f);
+
+  states.clear();
+  state->DoGoBack();
+  Wait(0.5f);
+  state->DoGoBack();  // during the flight back
+  Wait(1.2f);
+  EXPECT_FALSE(state->Into());
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), overview), 1e-3f);
+  state->DoGoBack();  // at the overview
+  EXPECT_FALSE(state->IsMoving());
+  Wait(1.7f);
+  EXPECT_EQ(states, (std::vector<int>{0, -1}));
+  EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), overview), 1e-3f);
+}
+
 // A new player's first guide sweeps round the room before its layout has set the overview: the sweep
 // still ends at the overview, not level with the horizon above the room.
 TEST_F(DecorationFlowTest, ASweepBegunBeforeTheOverviewEndsAtIt) {

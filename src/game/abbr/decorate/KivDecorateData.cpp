@@ -417,7 +417,8 @@ void KivDecorateData::LookAt(bool buy, Vec3 target, std::function<void()> done, 
   const KivUIDecorate* screen = KivUIDecorate::Instance();
   if (isAnim_ || (screen != nullptr && area != screen->CurArea())) return;
   KivRoomCamera* camera = KivRoomCamera::Instance();
-  if (camera == nullptr) return;
+  // A turn during a flight would fight it, and outside an area there is nothing to buy or restyle.
+  if (camera == nullptr || camera->moving || !Into()) return;
   isAnim_ = true;
   if (!buy && KivUIDecorate::Instance() != nullptr) KivUIDecorate::Instance()->ShowOrHidetTask(-1);
   camera->LookAt(buy, target, std::move(done), area);
@@ -441,10 +442,14 @@ Vec3 KivDecorateData::ToPoint(int area) const {
   return rotation;
 }
 
+// The camera is frozen both by its turns and by the open buy bubble. Back in a turn would fly out while the
+// turn goes on and opens its bubble over the overview, where a purchase has no style panel and no next
+// task; so back waits for the turn, and only the bubble's freeze is lifted here.
 void KivDecorateData::DoGoBack() {
+  KivRoomCamera* camera = KivRoomCamera::Instance();
+  if (camera != nullptr && (camera->Turning() || camera->moving)) return;
   if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->GOBack();
   isAnim_ = false;
-  KivRoomCamera* camera = KivRoomCamera::Instance();
   if (camera == nullptr) return;
   camera->freezeLock = false;
   camera->DoGoBack();

@@ -101,6 +101,7 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   void ResetCamera(bool buy, int area, std::function<void()> done = {});
   // The camera rotation of an area's stop; zero after an error line for an area without one.
   Vec3 ToPoint(int area) const;
+  // Leaves the area along the way in; nothing while the camera flies or turns (the back button waits for it).
   void DoGoBack();
   void TaskPointLocation(int taskId, const std::function<void(Vec3)>& report);
   std::vector<std::string> GetRwName(int taskId);
