@@ -225,6 +225,20 @@ TEST_F(DecorationFlowTest, BackAndTurnsWaitForTheCamera) {
   EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), overview), 1e-3f);
 }
 
+// A main scene that starts again, as after a long absence, starts the flow afresh: an area that was to be
+// entered once the flight under way ended is not entered at the next flight's end.
+TEST_F(DecorationFlowTest, ANewMainSceneForgetsTheAreaThatWasToBeEntered) {
+  Start();
+  state->MoveToTaskPoint(3);
+  Wait(1.7f);
+  camera->DoGoBack();
+  state->MoveToTaskPoint(2);  // waits for the flight back
+  state->Init();
+  Wait(1.7f);
+  EXPECT_FALSE(state->Into());
+  EXPECT_FALSE(state->IsMoving());
+}
+
 // A new player's first guide sweeps round the room before its layout has set the overview: the sweep
 // still ends at the overview, not level with the horizon above the room.
 TEST_F(DecorationFlowTest, ASweepBegunBeforeTheOverviewEndsAtIt) {

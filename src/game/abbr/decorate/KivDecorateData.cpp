@@ -37,8 +37,13 @@ int PositionInOrder(int area) {
 // ---- state ----
 
 void KivDecorateData::Init() {
+  // The flow starts again with each main scene and each room: no area entered or waiting, the camera at
+  // the overview.
   into_ = false;
+  intoFlag_ = false;
   isAnim_ = false;
+  enteredArea_ = -1;
+  pendingArea_ = -1;
   Subscribe();
   Logic().Init();
   ReadOpenList();
