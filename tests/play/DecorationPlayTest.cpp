@@ -184,6 +184,7 @@ TEST_P(DecorationTouchesTest, NoOrderOfTouchesLosesAPurchase) {
 INSTANTIATE_TEST_SUITE_P(, DecorationTouchesTest,
                          ::testing::Values(Touches{"MarkerThenBack", "tap MARKER \n tap BACK"},
                                            Touches{"MarkerTwice", "tap MARKER \n tap MARKER"},
+                                           Touches{"MarkerThenBoard", "tap MARKER \n tap btn_toBoard"},
                                            Touches{"BackThenMarker", "tap BACK \n tap MARKER"},
                                            Touches{"BackTwice", "tap BACK \n tap BACK"},
                                            Touches{"BackThenBoard",
@@ -191,17 +192,37 @@ INSTANTIATE_TEST_SUITE_P(, DecorationTouchesTest,
                                                    "1 \n tap btn_toMap \n until btn_toBoard 6"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Inside an area the home's own buttons are hidden: leaving for the board from the style panel would leave
-// the purchase half done and the top bar empty.
-TEST_F(DecorationPlayTest, TheHomeButtonsWaitOutsideTheArea) {
+// Inside an area the home's buttons stay and lead out of it; each way out and back leaves the camera, the
+// markers and the back button as they belong. While a style is chosen they step aside with the counters.
+TEST_F(DecorationPlayTest, TheHomeButtonsLeadOutOfAnArea) {
   Play(kSignInAtHome);
-  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
+  Play("tap taskAreaPar/3/icon \n until btn_back 4 \n until point/btn_icon 2");
+  for (const char* button : {"btn_toBoard", "btn_Set", "btn_SwitchRoom", "btn_minshop/icon"})
+    EXPECT_TRUE(IsVisible(button)) << button;
+  // Dialogs over the area are closed back into it.
+  for (const char* opened :
+       {"tap btn_Set \n until btn_music 3", "tap btn_SwitchRoom \n until dialog_room(Clone) 3",
+        "tap btn_minshop/icon \n until dialog_shop_3(Clone) 3"}) {
+    Play(opened);
+    Play("wait 0.5 \n tap btn_close \n wait 1");
+    EXPECT_TRUE(IsVisible("btn_back")) << opened;
+    EXPECT_TRUE(IsVisible("point/btn_icon")) << opened;
+  }
+  Play("tap point/btn_icon \n until buy_btn_get 3 \n tap buy_btn_get \n until btn_yes 4");
   EXPECT_FALSE(IsVisible("btn_toBoard"));
-  Play("tap buy_btn_get \n until btn_yes 4");
-  EXPECT_FALSE(IsVisible("btn_toBoard"));
-  EXPECT_FALSE(IsVisible("btn_SwitchRoom"));
-  Play("tap btn_yes \n until btn_skip 5 \n tap btn_skip \n wait 3 \n tap btn_back \n until btn_toBoard 5");
-  Play("tap btn_toBoard \n until topbar/lev 5");
+  Play("tap btn_yes \n until btn_skip 5 \n tap btn_skip \n wait 2");
+  EXPECT_TRUE(IsVisible("btn_toBoard"));  // where the award's tiles land
+  // To the board and back: the home is found at the overview, and the area is entered as before.
+  Play("tap btn_toBoard \n until btn_toMap 6 \n wait 1 \n tap btn_toMap \n until btn_toBoard 6 \n wait 2");
+  EXPECT_FALSE(IsVisible("btn_back"));
+  EXPECT_FALSE(IsVisible("point/btn_icon"));
+  EXPECT_TRUE(IsVisible("taskAreaPar/3/icon"));
+  Play("tap taskAreaPar/3/icon \n until btn_back 4 \n until point/btn_icon 2");
+  // And straight from the area to the board.
+  Play("tap btn_toBoard \n until btn_toMap 6 \n wait 1 \n tap btn_toMap \n until btn_toBoard 6 \n wait 2");
+  EXPECT_FALSE(IsVisible("btn_back"));
+  EXPECT_TRUE(IsVisible("taskAreaPar/3/icon"));
+  EXPECT_TRUE(Ask("record workdata").ends_with("|z8|3:27:1|1_1"));
 }
 
 // Each way to the task dialog reports the opening: the buy button short of fish at home, and the board's

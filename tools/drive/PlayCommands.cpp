@@ -11,6 +11,7 @@
 #include "drive/Driver.h"
 #include "drive/Targets.h"
 #include "engine/Engine.h"
+#include "game/abbr/KivRoomCamera.h"
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/board/KivUIMergeMap.h"
@@ -167,6 +168,10 @@ class Player {
     if (FindTarget("board/btn_toMap") && KivUIMergeMap::Instance() != nullptr) return PlayBoard();
     if (FindTarget("btn_back") || FindTarget("decorate_show/btn_yes") || FindTarget("buy_btn_get"))
       return PlayArea();
+    // The home's buttons show inside an area too: on the way in and while the camera turns, it is waited for.
+    if (const KivRoomCamera* camera = KivRoomCamera::Instance();
+        KivDecorateData::Instance()->Into() || (camera != nullptr && camera->moving))
+      return Rest(0.5f);
     if (FindTarget("btn_toBoard")) return PlayHome();
     Rest(0.5f);  // loading, or a camera flight
   }

@@ -79,13 +79,13 @@ void KivRoomCamera::Fly(const KivCameraData& pose, const std::vector<Vec3>& path
   next = pose;
   taskPointPath = path;
   if (Camera* camera = MainCamera()) {
-    ValueTo(this, camera->fieldOfView, pose.minScale, moveingtime, Bind([this](float fov) {
-              if (Camera* main = MainCamera()) main->fieldOfView = fov;
-            }))
-        .SetEase(Ease::Linear);
+    zoom_ = ValueTo(this, camera->fieldOfView, pose.minScale, moveingtime, Bind([this](float fov) {
+                      if (Camera* main = MainCamera()) main->fieldOfView = fov;
+                    }))
+                .SetEase(Ease::Linear);
   }
   moveTo = GetToVector(GetNode()->LocalEuler(), pose.cameraRotation, moveingtime);
-  FollowPath(GetNode(), path, moveingtime).SetEase(Ease::Linear).OnComplete(Bind([this] {
+  flight_ = FollowPath(GetNode(), path, moveingtime).SetEase(Ease::Linear).OnComplete(Bind([this] {
     if (next) currentData(*next);
     next.reset();
     moving = false;
@@ -102,6 +102,25 @@ void KivRoomCamera::DoGoBack() {
   // area's markers and back button for the length of a flight that is leaving it.
   Fly(data, std::vector<Vec3>(taskPointPath.rbegin(), taskPointPath.rend()));
   if (!isEditor) KivDecorateData::Instance()->EndMove(-1, moveingtime);
+}
+
+void KivRoomCamera::Rest() {
+  const bool away = !atOverview_ || moving;
+  flight_.Kill();
+  zoom_.Kill();
+  if (turn_.IsActive()) {
+    turn_.Kill();
+    look = false;
+    freezeLock = false;
+  }
+  next.reset();
+  moving = false;
+  atOverview_ = true;
+  if (!away) return;
+  GetNode()->SetWorldPosition(data.cameraPosition);
+  GetNode()->SetLocalEuler(data.cameraRotation);
+  if (Camera* camera = MainCamera()) camera->fieldOfView = data.minScale;
+  currentData(data);
 }
 
 void KivRoomCamera::EndTurn(const std::function<void()>& done, const std::function<void()>& complete) {

@@ -56,6 +56,9 @@ class KivRoomCamera : public KivTouchControl {
   // Flies back along the last path; nothing while frozen, before any flight, or when the camera is at the
   // overview or already on its way there.
   void DoGoBack();
+  // Ends a flight or a turn toward an object where it is, without its callbacks, and puts the camera at the
+  // overview at once: for leaving the home while the camera is anywhere.
+  void Rest();
   // A turn toward an object or back to a stop is under way (not the sweep round the room, which is made on
   // the overview and carries nothing of a purchase).
   bool Turning() const { return turn_.IsActive(); }
@@ -85,7 +88,7 @@ class KivRoomCamera : public KivTouchControl {
   Ref<Camera> m_Camera;
   KivCameraData mCurrentData;
   bool atOverview_ = true;  // resting at the overview, or flying back to it
-  Tween turn_;
+  Tween flight_, zoom_, turn_;
 };
 
 }  // namespace KivFramework

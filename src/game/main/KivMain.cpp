@@ -81,12 +81,8 @@ void KivMain::OnStart() {
     btn_GM->SetActive(Hux::IsGM());
     KivUITools::SetButton<KivButton>(btn_GM, "", [this](KivButtonEvent) { OpenGM(); });
   }
-  // The home's own buttons go too while the camera is inside an area: from there they would leave the
-  // decoration half done.
-  KivEvent::On<KivGameShowHide>(this, [this](const KivGameShowHide& e) {
-    SetShown(map, !e.state);
-    if (isInMap_) SetShown(game, !e.state);
-  });
+  // Inside an area only the home map layer goes; the home's buttons stay and lead out of the area.
+  KivEvent::On<KivGameShowHide>(this, [this](const KivGameShowHide& e) { SetShown(map, !e.state); });
   KivPreload::Instance()->Clear();
   KivFly::Init();
   KivPreload::Instance()->Load([](const KivPreload::KivPreloadData&, int, int) {});
@@ -138,6 +134,8 @@ void KivMain::ChangeToBoard() {
   KivLoading* loading = KivLoading::Instance();
   if (loading == nullptr) return;
   loading->ShowLoading(Bind([this] {
+    // The home is left from wherever its camera is, and is found again at the overview.
+    KivDecorateData::Instance()->LeaveArea();
     if (KivMapManager* rooms = KivMapManager::Instance()) rooms->SwitchGame();
     SetShown(decorate, false);
     SetShown(map, false);

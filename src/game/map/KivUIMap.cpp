@@ -1,5 +1,6 @@
 #include "game/map/KivUIMap.h"
 
+#include "game/abbr/decorate/KivDecorateData.h"
 #include "game/common/Hux.h"
 #include "game/common/KivEvent.h"
 #include "game/common/KivGameTools.h"
@@ -73,7 +74,10 @@ void KivUIMap::SetIcon(const std::string& path, const IconData& data) {
       "", false, true, false, false);
 }
 
+// The buttons that leave the home wait while the room camera turns and while a task is bought, so that
+// nothing of a decoration is left half done.
 void KivUIMap::ToBoard(KivButtonEvent /*event*/) {
+  if (!KivDecorateData::Instance()->CanLeaveHome()) return;
   if (KivMain* main = KivMain::Instance()) main->ChangeToBoard();
 }
 
@@ -82,6 +86,7 @@ void KivUIMap::OpenSet(KivButtonEvent /*event*/) {
 }
 
 void KivUIMap::OpenSwitchRoom(KivButtonEvent /*event*/) {
+  if (!KivDecorateData::Instance()->CanLeaveHome()) return;
   KivDialogOpenSwitchRoom().OpenDialog();
 }
 

@@ -239,6 +239,50 @@ TEST_F(DecorationFlowTest, ANewMainSceneForgetsTheAreaThatWasToBeEntered) {
   EXPECT_FALSE(state->IsMoving());
 }
 
+// Leaving the home, for the board or another room, ends a stay in an area at whatever moment: the camera is
+// at the overview at once, and nothing of the stay reports later.
+TEST_F(DecorationFlowTest, LeavingTheHomeEndsAStayInAnAreaAtOnce) {
+  struct Case {
+    const char* moment;
+    float flown;  // seconds after the flight in began
+    bool turn;    // a look-at turn begun then
+  };
+  Start();
+  for (const Case& leave : {Case{"flying in", 0.5f, false}, Case{"resting", 2, false},
+                            Case{"turning to a task", 2, true}, Case{"flying back", 2.5f, false}}) {
+    SCOPED_TRACE(leave.moment);
+    int turned = 0;
+    KivGameIntoArea{3, 0};
+    state->MoveToTaskPoint(3);
+    Wait(std::min(leave.flown, 2.0f));
+    if (leave.turn) {
+      state->LookAt(
+          true, TripleAt(rooms->FindGroup(27)->group.tips), [&] { ++turned; }, 3);
+      Wait(0.3f);
+    }
+    if (leave.flown > 2) {
+      state->DoGoBack();
+      Wait(leave.flown - 2);
+    }
+    state->LeaveArea();
+    EXPECT_FALSE(state->Into());
+    EXPECT_FALSE(state->IsMoving());
+    EXPECT_FALSE(camera->freezeLock);
+    EXPECT_EQ(CameraNode()->WorldPosition(), TripleAt(rooms->area_pos.back().point.cp));
+    states.clear();
+    Wait(2);
+    EXPECT_EQ(turned, 0);
+    EXPECT_TRUE(states.empty());  // nothing but the overview, reported by the leaving itself
+    EXPECT_EQ(last, -1);
+    EXPECT_EQ(camera->minimumY, rooms->area_pos.back().point.minry);
+    // The way in is open again.
+    state->MoveToTaskPoint(3);
+    Wait(1.7f);
+    EXPECT_LT(glm::distance(CameraNode()->WorldPosition(), TripleAt(rooms->area_pos[3].point.cp)), 1e-3f);
+    state->LeaveArea();
+  }
+}
+
 // A new player's first guide sweeps round the room before its layout has set the overview: the sweep
 // still ends at the overview, not level with the horizon above the room.
 TEST_F(DecorationFlowTest, ASweepBegunBeforeTheOverviewEndsAtIt) {
@@ -259,13 +303,18 @@ TEST_F(DecorationFlowTest, ARoomSwitchForgetsTheOldRoomsStopsAndObjects) {
   const Ref<Node> fireplace = rooms->FindGroup(27)->ob;
   ASSERT_TRUE(fireplace);
   ASSERT_NE(rooms->GetPath(3, Vec3(0)), nullptr);
+  state->MoveToTaskPoint(3);  // switched from inside an area, the new room starts at its overview
+  Wait(1.7f);
   state->Clear(2);
+  EXPECT_FALSE(state->Into());
   EXPECT_FALSE(state->HasTaskPoint(3));
   EXPECT_TRUE(rooms->elements.empty());
   EXPECT_TRUE(rooms->path_v3.empty());
   Frames(3);
   EXPECT_FALSE(fireplace);
   EXPECT_EQ(rooms->elements.size(), 3u);
+  EXPECT_EQ(CameraNode()->WorldPosition(), TripleAt(rooms->area_pos.back().point.cp));
+  EXPECT_EQ(camera->minimumY, rooms->area_pos.back().point.minry);
   EXPECT_EQ(state->CurTask(), "1");
   state->MoveToTaskPoint(3);
   EXPECT_TRUE(Logged("no have id in toPointlist: 3"));

@@ -296,8 +296,10 @@ void KivDecorateData::CompleteTime(int taskId) {
 }
 
 // The old room's camera stops go with it, and its scene objects are destroyed by the room controller, so
-// nothing of the old room is shown or flown to in the new one.
+// nothing of the old room is shown or flown to in the new one. A switch made inside an area starts the new
+// room at its overview.
 void KivDecorateData::Clear(int roomId) {
+  LeaveArea();
   SetRoomID(roomId);
   Clear();
   if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->SwitchRoom();
@@ -368,7 +370,9 @@ void KivDecorateData::Subscribe() {
 void KivDecorateData::EnterLater(int area, float second) {
   Component* host = KivRoomCamera::Instance();
   if (host == nullptr) return;
-  host->After(second, [area] { Instance()->MoveToTaskPoint(area); });
+  host->After(second, [area, visit = visit_] {
+    if (Instance()->visit_ == visit) Instance()->MoveToTaskPoint(area);
+  });
 }
 
 void KivDecorateData::FlightEnded() {
@@ -406,7 +410,8 @@ void KivDecorateData::EndMove(int state, float second) {
   Component* host = KivUIDecorate::Instance();
   if (host == nullptr) host = KivRoomCamera::Instance();
   KivGameCameraArea{0};
-  const auto end = [state, inside] {
+  const auto end = [state, inside, visit = visit_] {
+    if (Instance()->visit_ != visit) return;  // the area was left at once meanwhile
     KivGameCameraArea{state};
     if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->ActieBtnBack(inside);
     Instance()->OpenNext();
@@ -460,6 +465,26 @@ void KivDecorateData::DoGoBack() {
   camera->DoGoBack();
   if (!camera->moving) return;  // there was no flight to go back along
   enteredArea_ = -1;
+}
+
+void KivDecorateData::LeaveArea() {
+  ++visit_;
+  isAnim_ = false;
+  into_ = false;
+  enteredArea_ = -1;
+  pendingArea_ = -1;
+  if (KivRoomCamera* camera = KivRoomCamera::Instance()) camera->Rest();
+  if (Into()) Into(false);
+  if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->ActieBtnBack(false);
+  KivGameCameraArea{-1};
+}
+
+bool KivDecorateData::CanLeaveHome() const {
+  // A flight may be cut short, but the end of a turn may carry the end of a purchase.
+  if (const KivRoomCamera* camera = KivRoomCamera::Instance(); camera != nullptr && camera->Turning())
+    return false;
+  const KivUIDecorate* screen = KivUIDecorate::Instance();
+  return screen == nullptr || (!screen->GetBuying() && !screen->ActiveShow());
 }
 
 void KivDecorateData::TaskPointLocation(int taskId, const std::function<void(Vec3)>& report) {

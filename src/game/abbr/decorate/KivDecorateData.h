@@ -103,6 +103,12 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   Vec3 ToPoint(int area) const;
   // Leaves the area along the way in; nothing while the camera flies or turns (the back button waits for it).
   void DoGoBack();
+  // Out of any area at once, with the camera put at the overview: the home is left for the board or for
+  // another room, behind the curtain.
+  void LeaveArea();
+  // Whether the home may be left now: not while the camera turns, nor during a purchase, which ends in the
+  // style panel and what follows it.
+  bool CanLeaveHome() const;
   void TaskPointLocation(int taskId, const std::function<void(Vec3)>& report);
   std::vector<std::string> GetRwName(int taskId);
   bool IsMoving() const;
@@ -146,6 +152,7 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   int linkexpense_ = 0;
   int enteredArea_ = -1;  // the area of the last flight in, until the flight back
   int pendingArea_ = -1;  // the area to enter when the flight under way ends
+  int visit_ = 0;         // counts LeaveArea: the timed ends of flights from before it are dropped
   bool subscribed_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "game/lib/ui/KivUITools.h"
 #include "game/lib/utility/KivToolsUtility.h"
 #include "game/lib/view/KivParticleBase.h"
+#include "game/main/KivMain.h"
 #include "game/ui/KivUIDecPro.h"
 
 namespace KivFramework {
@@ -79,9 +80,10 @@ void KivUIDecorate::OnDestroy() {
 // ---- the panels ----
 
 void KivUIDecorate::Into(bool value) {
-  into_ = value;
+  // Closed while the flag still says where they were opened, so that what they hid comes back.
   ActiveShow(false);
   ActiveBuy(false);
+  into_ = value;
 }
 
 bool KivUIDecorate::ActiveShow() const {
@@ -132,6 +134,9 @@ void KivUIDecorate::SetLock() {
 void KivUIDecorate::ShowMap(bool show) {
   if (!into_) return;
   if (KivTopbar* topbar = KivTopbar::Instance()) topbar->ShowItem(!show);
+  // The home's buttons too: leaving while a style is chosen would leave the purchase half done.
+  if (KivMain* main = KivMain::Instance(); main != nullptr && main->IsInMap() && main->game)
+    main->game->SetActive(!show);
 }
 
 // ---- placing ----

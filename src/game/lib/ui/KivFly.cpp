@@ -101,7 +101,7 @@ Vec3 KivFly::WhereShopPos(KivTopBarIconType counter) {
   return position;
 }
 
-// The screens' own nodes, found even while hidden: inside a decoration area the home's buttons are put away.
+// The screens' own nodes, found even while hidden: the home's buttons are put away while a style is chosen.
 Vec3 KivFly::BoardEntryPoint() {
   const KivMain* main = KivMain::Instance();
   const Node* node = nullptr;
