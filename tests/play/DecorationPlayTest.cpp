@@ -113,7 +113,7 @@ TEST_F(DecorationPlayTest, ATaskWithoutAGroupStillCompletes) {
   EXPECT_TRUE(IsVisible("btn_back"));
 }
 
-// The fish that pay for a task fly out of the fish counter as fish.
+// The fish that pay for a task fly out of the fish counter as fish, and the counter stays while they do.
 TEST_F(DecorationPlayTest, TheFishThatPayForATaskFlyAsFish) {
   using namespace KivFramework;
   Play(kSignInAtHome);
@@ -129,6 +129,7 @@ TEST_F(DecorationPlayTest, TheFishThatPayForATaskFlyAsFish) {
     ++fish;
   }
   EXPECT_EQ(fish, KivUIDecorate::kFlyingFish);
+  EXPECT_TRUE(IsVisible("topbar/fish/bk/num"));  // the counter they leave stays in sight
 }
 
 // Touches that a player may make at once after the fireplace's marker, while the camera turns to it or

@@ -242,7 +242,7 @@ void KivUIDecorate::BuySuccess() {
   const int task = rwId;
   const HomeAwd* row = KivDecorateData::Instance()->GetHomeAwd(task);
   const int cost = row != nullptr ? row->expense : KivDecorateData::kFreeTask;
-  ShowMap(true);
+  // The counters stay while the fish leave theirs; they step aside when the style panel opens.
   ActieBtnBack(false);
   const Vec3 to = buy_icon ? buy_icon->WorldPosition() : GetNode()->WorldPosition();
   KivFly()
