@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "game/abbr/KivMapAbbr.h"
+#include "game/abbr/KivRoomCamera.h"
 #include "game/abbr/decorate/KivUIDecorate.h"
 #include "game/lib/effect/KivEffectFly.h"
 #include "game/lib/ui/KivTopbar.h"
@@ -47,6 +49,10 @@ TEST_F(DecorationPlayTest, StylesSurviveARestart) {
   EXPECT_FALSE(IsVisible("g27/fireplace_coastal"));
   // Inside the area the panel opens on the saved style; leaving it unchanged stores nothing new.
   Play("tap taskAreaPar/3/icon \n until btn_back 4 \n tap g27/fireplace_cottage \n until btn_yes 3");
+  // The camera has turned to the task's marker point, as for the purchase.
+  const engine::Node* camera = KivFramework::KivRoomCamera::Instance()->GetNode();
+  const engine::Vec3 tips = KivFramework::KivMapAbbr::Instance()->FindGroup(27)->GetShowPos();
+  EXPECT_GT(glm::dot(camera->Forward(), glm::normalize(tips - camera->WorldPosition())), 0.9999f);
   EXPECT_TRUE(IsVisible("select_2"));
   EXPECT_FALSE(IsVisible("select_1"));
   Play("tap btn_yes \n wait 1.5");
