@@ -1,11 +1,19 @@
 // The shipped tables, followed reference by reference: elements, chains, pictures, prizes, the default board,
 // levels, orders, the stories that the decoration tasks name, and their texts in every language.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 #include <span>
 
 #include "game/board/KivMergeMapData.h"
 #include "game/common/KivGameCommon.h"
+#include "game/common/KivGameTools.h"
 #include "game/data/KivJsonBagPrice.h"
 #include "game/data/KivJsonGuide.h"
 #include "game/data/KivJsonLevel.h"
@@ -18,6 +26,7 @@
 #include "game/data/KivJsonTask.h"
 #include "game/data/KivUserData.h"
 #include "game/guide/KivGuideCommands.h"
+#include "game/ui/KivUISwitchRoom.h"
 #include "support/GameTest.h"
 
 namespace KivFramework {
@@ -517,6 +526,439 @@ TEST_F(ContentTest, GuidesRunRegisteredCommandsOnTargetsThatExistWithTextsInEver
   for (int once = 1; once <= static_cast<int>(flags.size()); ++once)
     EXPECT_TRUE(flags.contains(once)) << once;
   EXPECT_THAT(Untranslated(keys), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace KivFramework
+
+namespace KivFramework {
+namespace {
+
+// Each language key with the places that name it, such as "src/game/board/KivUIMergeMap.cpp:340".
+using KeyPlaces = std::map<std::string, std::set<std::string>>;
+
+// The game's code as the language keys in it can be read: comments blanked, so that line numbers stay.
+struct SourceFile {
+  std::string path;  // from the project's root
+  std::string text;
+};
+
+bool IsWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The end of the literal that starts at `at` (a quote, or the R of a raw literal), one past its closing
+// quote.
+std::size_t LiteralEnd(std::string_view text, std::size_t at) {
+  if (text[at] == 'R') {
+    const std::size_t open = text.find('(', at);
+    const std::string close = ")" + std::string(text.substr(at + 2, open - at - 2)) + "\"";
+    const std::size_t end = text.find(close, open);
+    return end == std::string_view::npos ? text.size() : end + close.size();
+  }
+  const char quote = text[at];
+  std::size_t end = at + 1;
+  while (end < text.size() && text[end] != quote) end += text[end] == '\\' ? 2 : 1;
+  return std::min(end + 1, text.size());
+}
+
+bool IsRawLiteral(std::string_view text, std::size_t at) {
+  return text[at] == 'R' && at + 1 < text.size() && text[at + 1] == '"' &&
+         (at == 0 || !IsWordChar(text[at - 1]));
+}
+
+std::string WithoutComments(std::string_view text) {
+  std::string out(text);
+  for (std::size_t at = 0; at < out.size();) {
+    if (out[at] == '"' || out[at] == '\'' || IsRawLiteral(out, at)) {
+      at = LiteralEnd(out, at);
+    } else if (out.compare(at, 2, "//") == 0) {
+      for (; at < out.size() && out[at] != '\n'; ++at) out[at] = ' ';
+    } else if (out.compare(at, 2, "/*") == 0) {
+      const std::size_t close = out.find("*/", at);
+      const std::size_t end = close == std::string::npos ? out.size() : close + 2;
+      for (; at < end; ++at) {
+        if (out[at] != '\n') out[at] = ' ';
+      }
+    } else {
+      ++at;
+    }
+  }
+  return out;
+}
+
+std::vector<SourceFile> GameSources() {
+  const std::filesystem::path root = std::filesystem::path(DRIFTWOOD_SOURCES);
+  std::vector<SourceFile> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src" / "game")) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".cpp" && extension != ".h") continue;
+    std::ifstream in(entry.path());
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    files.push_back({std::filesystem::relative(entry.path(), root).generic_string(), WithoutComments(text)});
+  }
+  std::ranges::sort(files, {}, &SourceFile::path);
+  return files;
+}
+
+// The arguments of the call whose opening bracket is at `open`, as written, split at the top level.
+std::vector<std::string> Arguments(std::string_view text, std::size_t open) {
+  std::vector<std::string> arguments;
+  std::string current;
+  int depth = 0;
+  for (std::size_t at = open + 1; at < text.size();) {
+    const char c = text[at];
+    if (c == '"' || c == '\'' || IsRawLiteral(text, at)) {
+      const std::size_t end = LiteralEnd(text, at);
+      current += text.substr(at, end - at);
+      at = end;
+      continue;
+    }
+    if ((c == ')' || c == '}' || c == ']') && depth == 0) break;
+    if (c == '(' || c == '{' || c == '[') ++depth;
+    if (c == ')' || c == '}' || c == ']') --depth;
+    if (c == ',' && depth == 0) {
+      arguments.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+    ++at;
+  }
+  arguments.push_back(current);
+  for (std::string& argument : arguments) {
+    const std::size_t first = argument.find_first_not_of(" \n");
+    argument = first == std::string::npos
+                   ? ""
+                   : argument.substr(first, argument.find_last_not_of(" \n") + 1 - first);
+  }
+  return arguments;
+}
+
+// A string literal of a key argument. A literal that is joined to something else with + or filled in by a
+// format is a pattern: "info.{}" for "info." + name, "tile.{}" for fmt::format("tile.{}", id).
+struct KeyLiteral {
+  std::string text;
+  bool pattern = false;
+};
+
+std::vector<KeyLiteral> KeyLiterals(std::string_view argument) {
+  std::vector<KeyLiteral> literals;
+  for (std::size_t at = 0; at < argument.size();) {
+    if (argument[at] != '"') {
+      ++at;
+      continue;
+    }
+    const std::size_t end = LiteralEnd(argument, at);
+    std::string text(argument.substr(at + 1, end - at - 2));
+    const std::size_t before = argument.find_last_not_of(' ', at == 0 ? 0 : at - 1);
+    const std::size_t after = argument.find_first_not_of(' ', end);
+    const bool joined = (at > 0 && before != std::string_view::npos && argument[before] == '+') ||
+                        (after != std::string_view::npos && argument[after] == '+');
+    if (joined && text.find('{') == std::string::npos) text += "{}";
+    literals.push_back({text, joined || text.find('{') != std::string::npos});
+    at = end;
+  }
+  return literals;
+}
+
+// The constants of the code that hold a text, by name, with the file that defines each value.
+using Constants = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+
+// A list of texts, such as kCards = {"newbie", "homebag"}, holds each of them.
+Constants TextConstants(const std::vector<SourceFile>& files) {
+  static const std::regex definition(
+      R"re(\b(k[A-Z]\w*)\s*(?:\[\s*\])?\s*=\s*("(?:[^"\\]|\\.)*"|\{[^{}]*\}))re");
+  static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+  Constants constants;
+  for (const SourceFile& file : files) {
+    for (std::sregex_iterator it(file.text.begin(), file.text.end(), definition), end; it != end; ++it) {
+      const std::string value = (*it)[2];
+      for (std::sregex_iterator text(value.begin(), value.end(), literal); text != end; ++text)
+        constants[(*it)[1]].emplace_back(file.path, (*text)[1]);
+    }
+  }
+  return constants;
+}
+
+std::string Stem(const std::string& path) {
+  return std::filesystem::path(path).stem().string();
+}
+
+// The texts that a constant named in `file` can hold: its definition in the file itself, else in the class
+// that qualifies it, else in the file's own header (KivGameToolsLabels.cpp belongs to KivGameTools.h), else
+// every definition of the name.
+std::vector<std::string> ConstantTexts(const Constants& constants, const std::string& file,
+                                       const std::string& qualifier, const std::string& name) {
+  const auto found = constants.find(name);
+  if (found == constants.end()) return {};
+  const auto pick = [&](const auto& take) {
+    std::vector<std::string> texts;
+    for (const auto& [where, text] : found->second) {
+      if (take(where)) texts.push_back(text);
+    }
+    return texts;
+  };
+  for (const auto& take : std::initializer_list<std::function<bool(const std::string&)>>{
+           [&](const std::string& where) { return where == file; },
+           [&](const std::string& where) { return !qualifier.empty() && Stem(where) == qualifier; },
+           [&](const std::string& where) { return Stem(file).starts_with(Stem(where)); },
+           [](const std::string&) { return true; }}) {
+    if (std::vector<std::string> texts = pick(take); !texts.empty()) return texts;
+  }
+  return {};
+}
+
+// The key of one call, read from its arguments: where in them the key is.
+using KeyArgument = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
+
+KeyArgument At(std::size_t index) {
+  return [index](const std::vector<std::string>& arguments) -> std::optional<std::string> {
+    if (index < arguments.size()) return arguments[index];
+    return std::nullopt;
+  };
+}
+
+// A function that takes a key in one of its parameters. A call is taken for one of it only when it passes as
+// many arguments as the function takes, so that another function of the same name is not taken for it.
+struct KeyParameter {
+  std::string function;
+  std::size_t index = 0;
+  std::size_t required = 0, total = 0;  // parameters, and those without a default
+};
+
+// When a key reaches a call through a text parameter of the function around it, that function takes a key
+// too, in that parameter.
+std::optional<KeyParameter> KeyParameterOf(std::string_view text, std::size_t call, const std::string& name) {
+  const std::regex declaration(R"((?:string|string_view|char\s*\*)\s*&?\s*)" + name + R"(\s*[,)])");
+  std::optional<KeyParameter> found;
+  const std::string before(text.substr(0, call));
+  for (std::sregex_iterator it(before.begin(), before.end(), declaration), last; it != last; ++it) {
+    const std::size_t at = it->position();
+    // The parameter list that holds it, and the function's name before that.
+    int depth = 0;
+    std::size_t open = at, commas = 0;
+    for (; open > 0; --open) {
+      const char c = text[open - 1];
+      if (c == ')') ++depth;
+      if (c == '(' && depth-- == 0) break;
+      if (c == ',' && depth == 0) ++commas;
+    }
+    if (open == 0) continue;
+    const std::vector<std::string> parameters = Arguments(text, open - 1);
+    std::size_t end = open - 1;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    if (end > 0 && text[end - 1] == ']') {  // a lambda, named by the variable that keeps it
+      end = text.rfind('[', end - 1);
+      while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '=')) --end;
+    }
+    std::size_t start = end;
+    while (start > 0 && IsWordChar(text[start - 1])) --start;
+    // It must be the function around the call: the call sits inside the body after the parameter list.
+    const std::size_t body = text.find('{', at);
+    int braces = 0;
+    bool inside = body < call;
+    for (std::size_t i = body; inside && i < call; ++i) {
+      if (text[i] == '{') ++braces;
+      if (text[i] == '}' && --braces == 0) inside = false;
+    }
+    if (start == end || !inside) continue;
+    const auto defaults = std::ranges::count_if(
+        parameters, [](const std::string& parameter) { return parameter.find('=') != std::string::npos; });
+    found = KeyParameter{std::string(text.substr(start, end - start)), commas,
+                         parameters.size() - static_cast<std::size_t>(defaults), parameters.size()};
+  }
+  return found;
+}
+
+// Every key that the code names, where it names it. The calls that take a key are the language manager's
+// lookup, the text helpers, the tips and a label's key; a function that passes a key of its parameters on to
+// one of these takes a key as well, and is found by following it. A key built from a table (a pattern such as
+// "tile.{}") is walked through that table by `expand`, which answers nothing for a pattern it does not know.
+struct CodeKeys {
+  KeyPlaces keys;
+  std::vector<std::string> faults;
+};
+
+using Expand = std::function<std::optional<std::set<std::string>>(const std::string&, const Constants&)>;
+
+CodeKeys KeysOfTheCode(const Expand& expand) {
+  const std::vector<SourceFile> files = GameSources();
+  const Constants constants = TextConstants(files);
+  // A label's key is assigned: "DataID =" has no arguments but what stands to its right.
+  constexpr std::string_view kLabelKey = "DataID =";
+  std::map<std::string, KeyArgument, std::less<>> calls{
+      {"KivLanguageManagers::Instance()->SetText", At(0)},
+      {"I18ns", At(0)},
+      // Textp(key, args) or Textp(node, path, key, args).
+      {"Textp",
+       [](const std::vector<std::string>& arguments) { return At(arguments.size() > 2 ? 2 : 0)(arguments); }},
+      {"KivDialogOpenMSG", At(0)},
+      // A shortage's reason is the key of its tip, and reaches the shop through the board's own handler.
+      {"OpenShop", At(0)},
+      {std::string(kLabelKey), nullptr},
+  };
+  CodeKeys found;
+  std::set<std::string> faults;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const SourceFile& file : files) {
+      const std::string_view text = file.text;
+      for (const auto& [call, keyArgument] : calls) {
+        for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
+          if (at > 0 && IsWordChar(text[at - 1])) continue;
+          const std::size_t word = text.find_last_not_of(' ', at == 0 ? 0 : at - 1);
+          if (word != std::string_view::npos && word >= 5 &&
+              (text.substr(word - 5, 6) == "struct" || text.substr(word - 4, 5) == "class"))
+            continue;  // a declaration, not a call
+          std::optional<std::string> argument;
+          if (call == kLabelKey) {
+            const std::size_t end = text.find(';', at);
+            argument = std::string(text.substr(at + call.size(), end - at - call.size()));
+          } else {
+            const std::size_t open = text.find_first_not_of(' ', at + call.size());
+            if (open == std::string_view::npos || (text[open] != '(' && text[open] != '{')) continue;
+            argument = keyArgument(Arguments(text, open));
+          }
+          if (!argument) continue;
+          const std::size_t first = argument->find_first_not_of(' ');
+          argument = first == std::string::npos ? "" : argument->substr(first);
+          const std::string place =
+              fmt::format("{}:{}", file.path, std::count(text.begin(), text.begin() + at, '\n') + 1);
+          for (const KeyLiteral& literal : KeyLiterals(*argument)) {
+            if (literal.text.empty()) continue;  // no key: nothing is shown
+            if (!literal.pattern) {
+              found.keys[literal.text].insert(place);
+            } else if (const std::optional<std::set<std::string>> keys = expand(literal.text, constants)) {
+              for (const std::string& key : *keys) found.keys[key].insert(place + " (" + literal.text + ")");
+            } else {
+              faults.insert(fmt::format("{}: the key is built from \"{}\", which no table walk covers", place,
+                                        literal.text));
+            }
+          }
+          static const std::regex constant(R"(^(?:(\w+)::)*(k[A-Z]\w*)$)");
+          static const std::regex variable(R"(^[a-z_]\w*$)");
+          std::smatch match;
+          if (std::regex_match(*argument, match, constant)) {
+            const std::vector<std::string> texts = ConstantTexts(constants, file.path, match[1], match[2]);
+            if (texts.empty())
+              faults.insert(
+                  fmt::format("{}: the key {} is no text constant that the test can find", place, *argument));
+            for (const std::string& key : texts) found.keys[key].insert(place + " (" + *argument + ")");
+          } else if (std::regex_match(*argument, variable)) {
+            // A parameter passes the key on: its function takes a key too. Other names hold keys read from
+            // tables, which are walked on their own, or from the store's messages.
+            if (const std::optional<KeyParameter> parameter = KeyParameterOf(text, at, *argument);
+                parameter && !calls.contains(parameter->function)) {
+              calls.emplace(
+                  parameter->function,
+                  [parameter](const std::vector<std::string>& arguments) -> std::optional<std::string> {
+                    if (arguments.size() < parameter->required || arguments.size() > parameter->total)
+                      return std::nullopt;
+                    return arguments[parameter->index];
+                  });
+              grew = true;
+            }
+          }
+        }
+        if (grew) break;
+      }
+      if (grew) break;
+    }
+  }
+  found.faults.assign(faults.begin(), faults.end());
+  return found;
+}
+
+// The keys that the templates name: each localised label's key.
+KeyPlaces KeysOfTheTemplates() {
+  KeyPlaces keys;
+  const std::function<void(const Json&, const std::string&)> walk = [&](const Json& value,
+                                                                        const std::string& file) {
+    if (value.IsArray()) {
+      for (const Json& item : value.Items()) walk(item, file);
+    }
+    if (!value.IsObject()) return;
+    for (const auto& [name, member] : value.Members()) {
+      if (name == "KivLocalizedLabel" || name == "KivSetTextByLanguageType") {
+        const std::string key = member[name == "KivLocalizedLabel" ? "DataID" : "key"].Or("");
+        if (!key.empty()) keys[key].insert(file);
+      }
+      walk(member, file);
+    }
+  };
+  for (const std::string& file : Assets::List("")) {
+    if (!file.ends_with(".json") || file.starts_with("text/") || file.starts_with("data/")) continue;
+    const std::optional<Json> tree = Json::TryParse(Assets::Read(file).value_or(""));
+    if (tree) walk(*tree, file);
+  }
+  return keys;
+}
+
+TEST_F(ContentTest, EveryKeyThatTheCodeTheTemplatesAndTheTablesNameHasATextInEveryLanguage) {
+  KeyPlaces keys;
+  const auto add = [&keys](const std::string& key, const std::string& place) {
+    if (!key.empty()) keys[key].insert(place);
+  };
+  // The tables, walked as the code that builds a key from them walks them.
+  std::map<std::string, std::set<std::string>> patterns;
+  for (const KivJsonMergeTileMeta& row : KivJsonMergeTile::GetDic()) {
+    patterns["tile.{}"].insert(fmt::format("tile.{}", row.id));
+    patterns["info.{}"].insert("info." + row.info);
+  }
+  const int roomCount = KivGameTools::IntParse(Split(KivUISwitchRoom::kRoomList, "|")[0]);
+  for (int room = 0; room < roomCount; ++room) {
+    patterns["room.title_{}"].insert(fmt::format("room.title_{}", room));
+    patterns["room.desc_{}"].insert(fmt::format("room.desc_{}", room));
+  }
+  const CodeKeys code = KeysOfTheCode([&patterns](const std::string& pattern, const Constants& constants) {
+    // The shop's cards are named by its list of them; a best-choice card has the title "bestchoice".
+    if (pattern == "shop.{}") {
+      std::set<std::string> cards;
+      for (const std::string& card :
+           ConstantTexts(constants, "src/game/shop/KivUINewShop.cpp", "", "kCards")) {
+        if (!card.starts_with("best_")) cards.insert("shop." + card);
+      }
+      return std::optional(cards);
+    }
+    const auto found = patterns.find(pattern);
+    return found != patterns.end() ? std::optional(found->second) : std::nullopt;
+  });
+  EXPECT_THAT(code.faults, ::testing::IsEmpty());
+  // The walk must reach the keys that the code passes through its own functions.
+  for (const char* key : {"bag_unopen", "unClickCount", "lvl3Open", "root.unpacking", "decorate.free"})
+    EXPECT_TRUE(code.keys.contains(key)) << key;
+  keys = code.keys;
+  for (const auto& [key, places] : KeysOfTheTemplates()) keys[key].insert(places.begin(), places.end());
+
+  for (const KivJsonPlotMeta& story : KivJsonPlot::GetDic()) {
+    for (const PlotDataItem& line : story.data) {
+      for (const std::string* key : {&line.text, &line.leftName, &line.rightName})
+        add(*key, "data/plot " + story.id);
+    }
+  }
+  for (const KivJsonGuideMeta& guide : KivJsonGuide::GetDic()) {
+    for (const GuideDataItem& step : guide.data) add(step.msgData.txt, "data/guide " + guide.id);
+  }
+  const Json rooms = Json::Parse(Assets::ReadText("data/home_design").value())["datas"];
+  for (const Json& room : rooms.Items()) {
+    for (const Json& task : room["data"].Items()) {
+      const std::string place = fmt::format("data/home_design task {}", task["id"].Or(0));
+      add(task["name"].Or(""), place);
+      add(task["desc"].Or(""), place);
+    }
+  }
+
+  std::vector<std::string> missing;
+  for (const auto& [key, places] : keys) {
+    for (const char* language : kLanguages) {
+      if (languages[language][key].Or("").empty()) {
+        missing.push_back(fmt::format("{} has no text for \"{}\", named at {}", language, key,
+                                      Join(std::vector<std::string>(places.begin(), places.end()), ", ")));
+      }
+    }
+  }
+  EXPECT_THAT(missing, ::testing::IsEmpty());
 }
 
 }  // namespace
