@@ -132,7 +132,10 @@ Routine KivUIMergeList::IShowMysteryBox(const KivJsonMergeTileMeta* row) {
   const int resId = row->res_id;
   SetImage(nodeOutput->Require<Image>("mergelist_formItem/icon"), resId, false);
   mystery_box_info->SetActive(true);
-  KivGameTools::Text(mystery_box_info, "cur", KivGameTools::Textp("curLv", {std::to_string(level + 1)}));
+  // The box's name with its level: a box offered in the shop is seen here before it is ever on the board.
+  KivGameTools::Text(
+      mystery_box_info, "cur",
+      KivGameTools::Textp("curLv", {std::to_string(level + 1), KivGameTools::GetTileName(tileId)}));
   const KivJsonMysteryBoxMeta* box = nullptr;
   try {
     box = KivJsonMysteryBox::GetMBDataByLv(tileId);

@@ -23,8 +23,8 @@ std::string KivGameTools::GetTileName(int tileId, bool showlevel) {
   if (element == nullptr) return name;
   const std::string level = showlevel ? I18ns("tile_lev", {std::to_string(element->mergeLv + 1)}) : "";
   const KivJsonMergeListMeta* chain = KivJsonMergeList::GetDic().Find(element->mergeList);
-  if (name.empty() && chain != nullptr && !chain->items.empty()) return OwnName(chain->items.front()) + level;
-  return name + " " + level;
+  if (name.empty() && chain != nullptr && !chain->items.empty()) name = OwnName(chain->items.front());
+  return name.empty() || level.empty() ? name + level : name + " " + level;
 }
 
 int KivGameTools::GetResId(std::string_view key) {

@@ -456,7 +456,8 @@ TEST_F(BoardPanelsTest, PrizesShowTheirChancesAndSealedOutputsTheirSeal) {
   Wait(0.5f);
   EXPECT_TRUE(box->nodeOutput->IsActiveSelf());
   EXPECT_FALSE(box->nodeList->IsActiveSelf());
-  EXPECT_EQ(Text(box->mystery_box_info, "cur"), KivGameTools::Textp("curLv", {"1"}));
+  // Named as well: a box offered in the shop may never have been on the board.
+  EXPECT_EQ(Text(box->mystery_box_info, "cur"), "Mystery Parcel · Level 1");
   EXPECT_EQ(Text(box->mystery_box_info, "count"), KivGameTools::Textp("canDrawCount", {"2"}));
   EXPECT_EQ(Text(box->layout_out, "tile0/per"), "25%");
   EXPECT_EQ(Text(box->layout_out, "tile1/per"), "75%");
