@@ -28,10 +28,11 @@ void KivUITaskItem::InitInfo(int element, int need, bool showName, KivDialog* pa
   count->SetActive(have < need);
   KivGameTools::Text(count.Get(), "", fmt::format("{}/{}", have, need));
   if (finished) finished->SetActive(have >= need);
-  if (level) KivGameTools::Text(level.Get(), "", fmt::format("level {}", row != nullptr ? row->mergeLv : 0));
+  if (level)
+    KivGameTools::Textp(level.Get(), "", "tile_lev", {std::to_string(row != nullptr ? row->mergeLv + 1 : 1)});
   if (itemName) {
     itemName->SetActive(showName);
-    if (row != nullptr) KivGameTools::Textp(itemName.Get(), "", row->name);
+    KivGameTools::Text(itemName.Get(), "", KivGameTools::GetTileName(element));
   }
   const Ref<KivDialog> owner = parent;
   KivUITools::SetButton<KivButton>(btn_showInfo.Get(), "", [this, owner](KivButtonEvent) {

@@ -1,6 +1,7 @@
 #include "game/order/KivUIBoardOrder.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/common/KivEvent.h"
 #include "game/data/KivUserData.h"
@@ -8,6 +9,7 @@
 #include "game/gameevent/KivEvents.h"
 #include "game/order/KivUIOrder.h"
 #include "game/order/KivUIOrderItem.h"
+#include "game/order/KivUITaskItem.h"
 #include "game/task/KivTaskManager.h"
 #include "support/GameTest.h"
 
@@ -202,6 +204,16 @@ TEST_F(KivUIBoardOrderTest, ALevelUpShowsTheNewCardsAtOnce) {
   [[maybe_unused]] const KivEventOnLevelUp levelUp;
   EXPECT_NE(strip->CardOf(104), nullptr);
   EXPECT_EQ(Column().size(), 4u);
+}
+
+TEST_F(KivUIBoardOrderTest, ANeedCellNamesItsElementAndItsLevel) {
+  Node* cell = Make(R"({"name": "need", "KivUITaskItem": {}, "children": [{"name": "icon", "Image": {}},
+      {"name": "count", "Label": {}}, {"name": "level", "Label": {}}, {"name": "itemName", "Label": {}}]})");
+  cell->GetComponent<KivUITaskItem>()->InitInfo(1102, 2, true, nullptr);
+  const auto text = [cell](std::string_view path) { return cell->Find<Label>(path)->Text(); };
+  EXPECT_EQ(text("count"), "0/2");
+  EXPECT_EQ(text("level"), "Lv. 2");
+  EXPECT_EQ(text("itemName"), "Pebble Stack");
 }
 
 }  // namespace
