@@ -520,6 +520,18 @@ TEST_F(ContentTest, GuidesRunRegisteredCommandsOnTargetsThatExistWithTextsInEver
       }
       if (!step.msgData.txt.empty()) keys.insert(step.msgData.txt);
       EXPECT_TRUE(step.msgData.txt.empty() || step.msgData.offset.size() == 2);
+      // A finger that drags onto a sealed tile says so: dark in its net, that tile is not seen as the same.
+      const std::vector<std::string> command = Split(step.cmdFunc, "|");
+      if (command.size() == 3 && command[1] == "fingerMove" && Split(command[2], ",").size() == 3 &&
+          Split(command[2], ",")[1] == "1") {
+        for (const auto& [language, net] : std::map<std::string, std::string>{{"English", "net"},
+                                                                              {"Chinese", "网"},
+                                                                              {"Japanese", "網"},
+                                                                              {"Korean", "그물"},
+                                                                              {"German", "Netz"}}) {
+          EXPECT_THAT(languages[language][step.msgData.txt].Or(""), ::testing::HasSubstr(net)) << language;
+        }
+      }
     }
   }
   for (const std::string& id : started) EXPECT_TRUE(ids.contains(id)) << id;
