@@ -50,7 +50,7 @@ class KivUIMergeTile : public KivTileView, public PressHandler, public DragHandl
   Tween quenceCreateTile;
   float imgSize = 1;
   Color colorN{1, 1, 1, 1};
-  Color colorS{0.5f, 0.5f, 0.5f, 1};
+  Color colorS{0.78f, 0.78f, 0.78f, 1};
   Color colorB{1, 1, 1, 0};
 
   KivTileData* Data() const { return tdata.Get(); }
