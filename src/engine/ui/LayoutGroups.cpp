@@ -87,7 +87,11 @@ Vec2 GridLayout::ContentSize(glm::ivec2 shape) const {
 }
 
 Vec2 GridLayout::PreferredSize(float width) const {
-  return ContentSize(Shape(static_cast<int>(Items().size()), width)) + Padding();
+  return PreferredSizeFor(static_cast<int>(Items().size()), width);
+}
+
+Vec2 GridLayout::PreferredSizeFor(int count, float width) const {
+  return ContentSize(Shape(std::max(count, 0), width)) + Padding();
 }
 
 void GridLayout::Arrange() {

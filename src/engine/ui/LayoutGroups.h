@@ -74,6 +74,8 @@ class GridLayout : public LayoutGroup {
   Vec2 Spacing() const { return spacing_; }
 
   Vec2 PreferredSize(float width) const override;
+  // What `count` cells would take up in that width, padding included, whatever the children now are.
+  Vec2 PreferredSizeFor(int count, float width) const;
   void Describe(Fields& fields) override;
 
  protected:

@@ -1,5 +1,8 @@
 #include "game/board/KivUIMergeList.h"
 
+#include <stdexcept>
+
+#include "engine/ui/LayoutGroups.h"
 #include "game/board/KivMergeHandLook.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonMergeList.h"
@@ -62,6 +65,7 @@ void KivUIMergeList::OnShowed() {
   nodeList->SetActive(listId >= 0 && !mystery);
   nodeOutput->SetActive(mystery || listId < 0);
   unSave = request->unSave;
+  FitPanel(nodeList->IsActiveSelf() ? layout.Get() : layout_out.Get(), CellCount(row, mystery));
   if (mystery) {
     Start(IShowMysteryBox(row));
   } else if (listId < 0) {
@@ -69,6 +73,30 @@ void KivUIMergeList::OnShowed() {
   } else {
     Start(IShowList());
   }
+}
+
+int KivUIMergeList::CellCount(const KivJsonMergeTileMeta* row, bool mystery) const {
+  if (row == nullptr) return 0;
+  if (mystery) {
+    try {
+      return static_cast<int>(KivJsonMysteryBox::GetMBDataByLv(tileId)->data.size());
+    } catch (const std::out_of_range&) {
+      return 0;  // the view logs what is missing
+    }
+  }
+  if (listId < 0) return static_cast<int>(row->outputItem.size());
+  const KivJsonMergeListMeta* chain = KivJsonMergeList::GetDic().Find(listId);
+  if (chain == nullptr) return 0;
+  return static_cast<int>(chain->items.size()) + (chain->form != 0 ? 1 : 0);
+}
+
+// The template's panel is drawn for the longest list; a shorter one gives back the rows it leaves empty, so
+// that the panel keeps the same margins around whatever it shows. The panel grows no larger.
+void KivUIMergeList::FitPanel(Node* grid, int cells) {
+  const auto* cellsLayout = grid != nullptr ? grid->GetComponent<GridLayout>() : nullptr;
+  if (!content || cellsLayout == nullptr) return;
+  const float unused = grid->Size().y - cellsLayout->PreferredSizeFor(cells, grid->Size().x).y;
+  if (unused > 0) content->SetSize(content->Size() - Vec2(0, unused));
 }
 
 Node* KivUIMergeList::Cell(Node* parent, const Ref<Node>& temp, int index) {
@@ -104,7 +132,9 @@ Routine KivUIMergeList::IShowList() {
         form != nullptr && (form->mergeList == -1 || !look->IsTileProductLock(form->mergeList));
     if (known) SetImage(ImageAt(source, "Image"), form->res_id, false);
     KivGameTools::Sh(source, "mask", !known);
-    KivGameTools::Text(source, "name", KivGameTools::GetTileName(formId, true));
+    // Its name would give away what the "?" hides.
+    KivGameTools::Sh(source, "name", known);
+    if (known) KivGameTools::Text(source, "name", KivGameTools::GetTileName(formId, true));
     offset = 1;
   }
   list = chain->items;

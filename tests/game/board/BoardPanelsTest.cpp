@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/board/KivMergeHandLook.h"
@@ -439,6 +440,81 @@ TEST_F(BoardPanelsTest, TheChainMarksWhatItShowsUnlessOnlyLooking) {
   for (int i = 0; i < 7; ++i)
     pailArrows.push_back(pails->layout->Find("tile" + std::to_string(i) + "/arrow")->IsActiveSelf());
   EXPECT_EQ(pailArrows, (std::vector<int>{1, 1, 0, 1, 1, 1, 0}));
+}
+
+// Each shown part of a cell, in screen pixels.
+std::vector<Rect> ShownParts(Node* cell) {
+  std::vector<Rect> parts;
+  for (Node* part : cell->Children()) {
+    if (part->IsActiveSelf()) parts.push_back(Canvas::ScreenRect(part));
+  }
+  return parts;
+}
+
+TEST_F(BoardPanelsTest, ThePanelFitsTheRowsOfTheChainItShows) {
+  constexpr float kMargin = 40;          // design pixels at least between a cell and the panel's edges
+  constexpr float kHeaderAndFoot = 320;  // design pixels of the panel above and below its rows, at most
+  constexpr float kRowHeight = 210;
+  struct Chain {
+    int tileId;
+    int rows;
+  };
+  // The gold chests, two levels after their source, and the shells, ten.
+  const std::vector<Chain> chains{{13001, 1}, {1104, 3}};
+  Load();
+  Start({});
+  for (const Vec2 screen : {Vec2(1920, 1080), Vec2(720, 1560)}) {
+    Screen::SetSize(screen);
+    Canvas::FitAll();
+    Frames();
+    for (const Chain& chain : chains) {
+      SCOPED_TRACE(std::to_string(chain.tileId) + " at " + std::to_string(static_cast<int>(screen.x)));
+      auto* dialog = Open<KivUIMergeList>(KivDialogOpenMergeList{chain.tileId, true});
+      ASSERT_NE(dialog, nullptr);
+      Wait(0.5f);
+      const Rect panel = Canvas::ScreenRect(dialog->content.Get());
+      const float pixels = panel.width / dialog->content->Size().x;  // screen pixels a design pixel
+      Vec2 low(panel.Max()), high(panel.Min());
+      for (Node* cell : dialog->layout->Children()) {
+        if (!cell->IsActiveSelf()) continue;
+        for (const Rect& part : ShownParts(cell)) {
+          EXPECT_GE(part.x - panel.x, kMargin * pixels);
+          EXPECT_GE(panel.Max().x - part.Max().x, kMargin * pixels);
+          EXPECT_GE(part.y - panel.y, kMargin * pixels);
+          EXPECT_GE(panel.Max().y - part.Max().y, kMargin * pixels);
+          low = glm::min(low, part.Min());
+          high = glm::max(high, part.Max());
+        }
+      }
+      const float rowsHeight = high.y - low.y;
+      EXPECT_GT(rowsHeight, (chain.rows - 0.5f) * kRowHeight * pixels);
+      EXPECT_LE(panel.height - rowsHeight, kHeaderAndFoot * pixels);
+      dialog->CloseDialog();
+      Wait(0.5f);
+    }
+  }
+}
+
+TEST_F(BoardPanelsTest, AnUndiscoveredSourceKeepsItsName) {
+  Load();
+  Start({});
+  KivMergeHandLook* look = KivMergeHandLook::Instance();
+  ASSERT_TRUE(look->IsTileProductLock(0));  // no pail yet
+  auto* chests = Open<KivUIMergeList>(KivDialogOpenMergeList{13001, true});
+  Wait(0.5f);
+  Node* source = chests->layout->Child(0);
+  EXPECT_TRUE(source->Find("mask")->IsActiveSelf());
+  EXPECT_FALSE(source->Find("name")->IsActiveSelf());
+  chests->CloseDialog();
+  Wait(0.5f);
+
+  look->SetUnlock(1001);
+  auto* known = Open<KivUIMergeList>(KivDialogOpenMergeList{13001, true});
+  Wait(0.5f);
+  source = known->layout->Child(0);
+  EXPECT_FALSE(source->Find("mask")->IsActiveSelf());
+  EXPECT_TRUE(source->Find("name")->IsActiveSelf());
+  EXPECT_EQ(Text(source, "name"), KivGameTools::GetTileName(1001, true));
 }
 
 TEST_F(BoardPanelsTest, PrizesShowTheirChancesAndSealedOutputsTheirSeal) {
