@@ -2,8 +2,9 @@
 // the goods arrive once or the player is not charged, and a completed payment reaches the game server.
 #include <algorithm>
 #include <map>
+#include "drive/Targets.h"
 #include "engine/os/Sqlite.h"
-
+#include "engine/ui/Label.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -195,6 +196,75 @@ TEST_F(ShopPlayTest, TheBagShortOfGoldOpensTheMiniShopOverIt) {
   Play("until dialog_shop_3(Clone)/content/btn_close 5 \n wait 1");
   EXPECT_FALSE(IsVisible("addTile/btn_buy"));
   Play("wait 1 \n tap dialog_shop_3(Clone)/content/btn_close \n until addTile/btn_buy 5");
+}
+
+// On a phone held upright the shop takes the screen's height: on both pages every text and every card shows
+// at a size a player can read, inside the panel and the screen, and no two cards or tabs overlap.
+class UprightShopPlayTest : public ShopPlayTest {
+ protected:
+  void SetUp() override {
+    options.size = {720, 1560};
+    ShopPlayTest::SetUp();
+  }
+};
+
+TEST_F(UprightShopPlayTest, TheShopIsReadableOnAnUprightPhone) {
+  constexpr float kMinTextPixels = 16;   // screen pixels of a font's size
+  constexpr float kMinCardPixels = 250;  // screen pixels of a card's width
+  Play(kSignInAtHome);
+  Play("tap gold/add \n until left/local 5 \n wait 2");
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    const engine::Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return high.x - low.x > 1 && high.y - low.y > 1;
+  };
+  const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.Max().x <= outer.Max().x + 1 &&
+           inner.Max().y <= outer.Max().y + 1;
+  };
+  const engine::Rect screen{0, 0, 720, 1560};
+  for (const std::string_view page : {"world", "local"}) {
+    SCOPED_TRACE(page);
+    Play("tap left/" + std::string(page) + " \n wait 1");
+    std::optional<engine::Rect> panel, view, close;
+    std::vector<std::pair<std::string, engine::Rect>> cards;
+    for (const drive::VisibleNode& shown : drive::VisibleNodes()) {
+      const std::string path = shown.node->Path();
+      if (path.find("dialog_shop(Clone)") == std::string::npos) continue;
+      if (path.ends_with("dialog_shop(Clone)/content")) panel = shown.rect;
+      if (path.ends_with("/world/scroll")) view = shown.rect;
+      if (path.ends_with("content/btn_close")) close = shown.rect;
+      const std::string_view parent = std::string_view(path).substr(0, path.rfind('/'));
+      if (parent.ends_with("/cards") || parent.ends_with("/packs") || parent.ends_with("/local/grid") ||
+          parent.ends_with("content/left"))
+        cards.emplace_back(path, shown.rect);
+      const auto* label = shown.node->GetComponent<engine::Label>();
+      if (label == nullptr || label->Text().empty()) continue;
+      const float pixels = shown.rect.height / shown.node->Size().y;  // screen pixels a design pixel
+      EXPECT_GE(label->ShownSize() * pixels, kMinTextPixels) << path << " \"" << label->Text() << '"';
+      EXPECT_FALSE(label->Overflows()) << path;
+    }
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(inside(*panel, screen));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(inside(*close, screen));
+    ASSERT_GE(cards.size(), 4u);  // the tabs and at least two cards
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      const auto& [path, rect] = cards[i];
+      const bool tab = path.ends_with("left/world") || path.ends_with("left/local");
+      if (!tab && path.find("/packs/") == std::string::npos) {
+        EXPECT_GE(rect.width, kMinCardPixels) << path;
+      }
+      // Cards of the scrolled strip may be cut by its edge; the rest lie wholly inside the panel.
+      if (page == "local" || tab) {
+        EXPECT_TRUE(inside(rect, *panel)) << path;
+      }
+      for (std::size_t j = i + 1; j < cards.size(); ++j)
+        EXPECT_FALSE(overlap(rect, cards[j].second)) << path << " and " << cards[j].first;
+    }
+    if (view) {
+      EXPECT_TRUE(inside(*view, *panel));
+    }
+  }
 }
 
 }  // namespace

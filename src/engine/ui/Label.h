@@ -33,6 +33,8 @@ class Label : public Graphic, public Measurable {
 
   // Whether the text, shrunk as far as it may be, still does not fit the rectangle.
   bool Overflows() const { return Laid().overflows; }
+  // The font size in design pixels after shrinking to fit.
+  float ShownSize() const { return Laid().size; }
   Vec2 PreferredSize(float width) const override;
 
   void Draw(Painter& painter) const override;

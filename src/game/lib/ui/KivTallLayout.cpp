@@ -17,7 +17,7 @@ bool KivTallLayout::ScreenIsTall() {
 
 void KivTallLayout::OnStart() {
   widePos_ = GetNode()->AnchoredPosition();
-  wideSize_ = GetNode()->Size();
+  wideSizeDelta_ = GetNode()->SizeDelta();
   wideScale_ = GetNode()->LocalScale();
   Apply(ScreenIsTall());
 }
@@ -30,7 +30,14 @@ void KivTallLayout::Apply(bool tall) {
   tall_ = tall;
   Node* node = GetNode();
   node->SetAnchoredPosition(tall && pos ? *pos : widePos_);
-  node->SetSize(tall && size ? *size : wideSize_);
+  node->SetSizeDelta(wideSizeDelta_);
+  if (tall && size) node->SetSize(*size);
+  if (tall && margin) {
+    const Vec2 low((*margin)[0], (*margin)[3]);
+    const Vec2 high((*margin)[2], (*margin)[1]);
+    node->SetSizeDelta(-low - high);
+    node->SetAnchoredPosition(low - (low + high) * node->Pivot());
+  }
   node->SetLocalScale(tall ? wideScale_ * scale : wideScale_);
 }
 
@@ -38,6 +45,7 @@ void KivTallLayout::Describe(Fields& fields) {
   fields.Value("pos", pos);
   fields.Value("size", size);
   fields.Value("scale", scale);
+  fields.Value("margin", margin);
 }
 
 }  // namespace KivFramework
