@@ -300,6 +300,29 @@ TEST_F(UiFrameworkTest, MeasuresTheSafeAreaAndKeepsAnchoredNodesOutOfItsMargins)
   }
 }
 
+// Margins for an upright phone on a node stretched over its panel; the template's come back on a wide screen.
+TEST_F(UiFrameworkTest, AStretchedNodeTakesItsUprightMarginsAndGivesThemBack) {
+  Screen::SetSize({720, 1560});
+  Node* panel = Make(R"({"name": "panel", "size": [1000, 800], "children": [
+      {"name": "page", "margin": [10, 20, 30, 40], "KivTallLayout": {"margin": [50, 60, 90, 100], "scale": 2}}]})",
+                     canvas);
+  Node* page = panel->Find("page");
+  struct Look {
+    Vec2 screen, size, position;
+    float scale;
+  };
+  // Centred, the position is half the difference of the left and right and of the bottom and top margins.
+  for (const Look& look :
+       {Look{{720, 1560}, {860, 640}, {-20, 20}, 2}, Look{{1920, 1080}, {960, 740}, {-10, 10}, 1},
+        Look{{720, 1560}, {860, 640}, {-20, 20}, 2}}) {
+    Screen::SetSize(look.screen);
+    Frames();
+    EXPECT_EQ(page->Size(), look.size);
+    EXPECT_EQ(page->AnchoredPosition(), look.position);
+    EXPECT_EQ(page->LocalScale().x, look.scale);
+  }
+}
+
 TEST_F(UiFrameworkTest, ASceneLoadWithItsBarOpensOnlyWhenTheBarIsFull) {
   WriteAsset("scenes/next.json", R"({"children": [{"name": "next_marker"}]})");
   std::vector<float> bars;
