@@ -90,13 +90,13 @@ int KivUIMergeList::CellCount(const KivJsonMergeTileMeta* row, bool mystery) con
   return static_cast<int>(chain->items.size()) + (chain->form != 0 ? 1 : 0);
 }
 
-// The template's panel is drawn for the longest list; a shorter one gives back the rows it leaves empty, so
-// that the panel keeps the same margins around whatever it shows. The panel grows no larger.
+// The panel keeps the margin that its template leaves below the grid, and so gives back the rows that a short
+// list leaves empty, or makes room for more.
 void KivUIMergeList::FitPanel(Node* grid, int cells) {
   const auto* cellsLayout = grid != nullptr ? grid->GetComponent<GridLayout>() : nullptr;
   if (!content || cellsLayout == nullptr) return;
   const float unused = grid->Size().y - cellsLayout->PreferredSizeFor(cells, grid->Size().x).y;
-  if (unused > 0) content->SetSize(content->Size() - Vec2(0, unused));
+  content->SetSize(content->Size() - Vec2(0, unused));
 }
 
 Node* KivUIMergeList::Cell(Node* parent, const Ref<Node>& temp, int index) {

@@ -53,7 +53,7 @@ class KivUIMergeList : public KivDialog {
  private:
   // How many cells the chosen view shows: the chain's levels and its source, or the prizes, or the outputs.
   int CellCount(const KivJsonMergeTileMeta* row, bool mystery) const;
-  // Shortens the panel by the rows of `grid` that `cells` leave empty.
+  // Shortens the panel by the rows of `grid` that `cells` leave empty, or lengthens it by the rows they need.
   void FitPanel(Node* grid, int cells);
   // The cell "tile<index>" under `parent`, made from `temp` the first time.
   Node* Cell(Node* parent, const Ref<Node>& temp, int index);

@@ -451,16 +451,16 @@ std::vector<Rect> ShownParts(Node* cell) {
   return parts;
 }
 
-TEST_F(BoardPanelsTest, ThePanelFitsTheRowsOfTheChainItShows) {
-  constexpr float kMargin = 40;          // design pixels at least between a cell and the panel's edges
-  constexpr float kHeaderAndFoot = 320;  // design pixels of the panel above and below its rows, at most
+TEST_F(BoardPanelsTest, ThePanelFitsTheRowsOfWhatItShows) {
+  constexpr float kMargin = 40;  // design pixels at least between a cell and the panel's edges
   constexpr float kRowHeight = 210;
   struct Chain {
     int tileId;
     int rows;
+    float around;  // design pixels of the panel above and below the rows, at most
   };
-  // The gold chests, two levels after their source, and the shells, ten.
-  const std::vector<Chain> chains{{13001, 1}, {1104, 3}};
+  // The gold chests, two levels after their source, the shells, ten, and the prizes of a mystery box.
+  const std::vector<Chain> chains{{13001, 1, 320}, {1104, 3, 320}, {1, 1, 560}};
   Load();
   Start({});
   for (const Vec2 screen : {Vec2(1920, 1080), Vec2(720, 1560)}) {
@@ -475,7 +475,8 @@ TEST_F(BoardPanelsTest, ThePanelFitsTheRowsOfTheChainItShows) {
       const Rect panel = Canvas::ScreenRect(dialog->content.Get());
       const float pixels = panel.width / dialog->content->Size().x;  // screen pixels a design pixel
       Vec2 low(panel.Max()), high(panel.Min());
-      for (Node* cell : dialog->layout->Children()) {
+      Node* grid = dialog->nodeList->IsActiveSelf() ? dialog->layout.Get() : dialog->layout_out.Get();
+      for (Node* cell : grid->Children()) {
         if (!cell->IsActiveSelf()) continue;
         for (const Rect& part : ShownParts(cell)) {
           EXPECT_GE(part.x - panel.x, kMargin * pixels);
@@ -488,7 +489,7 @@ TEST_F(BoardPanelsTest, ThePanelFitsTheRowsOfTheChainItShows) {
       }
       const float rowsHeight = high.y - low.y;
       EXPECT_GT(rowsHeight, (chain.rows - 0.5f) * kRowHeight * pixels);
-      EXPECT_LE(panel.height - rowsHeight, kHeaderAndFoot * pixels);
+      EXPECT_LE(panel.height - rowsHeight, chain.around * pixels);
       dialog->CloseDialog();
       Wait(0.5f);
     }
