@@ -199,7 +199,8 @@ TEST_F(ShopPlayTest, TheBagShortOfGoldOpensTheMiniShopOverIt) {
 }
 
 // On a phone held upright the shop takes the screen's height: on both pages every text and every card shows
-// at a size a player can read, inside the panel and the screen, and no two cards or tabs overlap.
+// at a size a player can read, inside the panel and the screen, and no two cards or tabs overlap. The strip
+// scrolls down, and opened for diamonds it comes to rest at its end, on the packs.
 class UprightShopPlayTest : public ShopPlayTest {
  protected:
   void SetUp() override {
@@ -254,9 +255,12 @@ TEST_F(UprightShopPlayTest, TheShopIsReadableOnAnUprightPhone) {
       if (!tab && path.find("/packs/") == std::string::npos) {
         EXPECT_GE(rect.width, kMinCardPixels) << path;
       }
-      // Cards of the scrolled strip may be cut by its edge; the rest lie wholly inside the panel.
+      // The strip runs down the page, so its cards may be cut by its top or foot as it scrolls, never at the
+      // sides; the rest lie wholly inside the panel.
       if (page == "local" || tab) {
         EXPECT_TRUE(inside(rect, *panel)) << path;
+      } else {
+        EXPECT_TRUE(inside({rect.x, panel->y, rect.width, panel->height}, *panel)) << path;
       }
       for (std::size_t j = i + 1; j < cards.size(); ++j)
         EXPECT_FALSE(overlap(rect, cards[j].second)) << path << " and " << cards[j].first;
@@ -265,6 +269,8 @@ TEST_F(UprightShopPlayTest, TheShopIsReadableOnAnUprightPhone) {
       EXPECT_TRUE(inside(*view, *panel));
     }
   }
+  Play(std::string(kCloseShop) + "\n tap diamond/add \n until left/local 5 \n wait 2");
+  EXPECT_TRUE(IsVisible("gold_648/btn_get"));
 }
 
 }  // namespace

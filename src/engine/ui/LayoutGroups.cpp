@@ -62,6 +62,11 @@ void LineLayout::Arrange() {
   }
 }
 
+void LineLayout::SetAxis(Axis axis) {
+  along_ = axis == Axis::Vertical ? 1 : 0;
+  Invalidate(GetNode());
+}
+
 void LineLayout::Describe(Fields& fields) {
   LayoutGroup::Describe(fields);
   fields.Value("spacing", spacing_);
@@ -80,6 +85,12 @@ glm::ivec2 GridLayout::Shape(int count, float width) const {
     columns = static_cast<int>(std::clamp(fitting + kRounding, 1.0f, static_cast<float>(count)));
   }
   return {columns, linesOf(columns)};
+}
+
+void GridLayout::SetShape(glm::ivec2 shape) {
+  columns_ = shape.x;
+  rows_ = shape.y;
+  Invalidate(GetNode());
 }
 
 Vec2 GridLayout::ContentSize(glm::ivec2 shape) const {

@@ -42,6 +42,9 @@ class LayoutGroup : public Layout, public Measurable {
 class LineLayout : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
+  // Horizontal for a row, vertical for a column; setting it lays the group out again.
+  Axis GetAxis() const { return along_ == 0 ? Axis::Horizontal : Axis::Vertical; }
+  void SetAxis(Axis axis);
 
   Vec2 PreferredSize(float width) const override;
   void Describe(Fields& fields) override;
@@ -72,6 +75,9 @@ class GridLayout : public LayoutGroup {
  public:
   Vec2 CellSize() const { return cell_; }
   Vec2 Spacing() const { return spacing_; }
+  // Columns and rows as a template gives them (0 for as many as fit); setting them lays the grid out again.
+  glm::ivec2 GetShape() const { return {columns_, rows_}; }
+  void SetShape(glm::ivec2 shape);
 
   Vec2 PreferredSize(float width) const override;
   // What `count` cells would take up in that width, padding included, whatever the children now are.

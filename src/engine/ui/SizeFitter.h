@@ -12,6 +12,11 @@ namespace engine {
 
 class SizeFitter : public Layout {
  public:
+  Axis GetAxis() const { return axis_; }
+  void SetAxis(Axis axis) {
+    axis_ = axis;
+    Invalidate(GetNode());
+  }
   void Describe(Fields& fields) override;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
 #include "game/common/KivGameCommon.h"
@@ -238,6 +239,13 @@ Routine KivUINewShop::ShowContent(bool anim) {
   co_await NextFrame();
   Layout::RebuildNow(contentSizeFitter);
   if (!anim) co_return;
+  const auto* view = scrollRect->GetComponent<ScrollView>();
+  if (view != nullptr && view->axis == Axis::Vertical) {
+    // Upright, the strip hangs from the view's top edge and runs down: its end rises to the view's foot.
+    const float height = contentSizeFitter->Size().y - scrollRect->Size().y;
+    LocalMoveYTo(contentSizeFitter, scrollRect->LocalRect().Max().y + std::max(0.0f, height), kScrollSeconds);
+    co_return;
+  }
   const float width = contentSizeFitter->Size().x - scrollRect->Size().x;
   LocalMoveXTo(contentSizeFitter, initcontentx - std::max(0.0f, width), kScrollSeconds);
 }

@@ -323,6 +323,29 @@ TEST_F(UiFrameworkTest, AStretchedNodeTakesItsUprightMarginsAndGivesThemBack) {
   }
 }
 
+// A strip of a card and a grid of two runs across a wide screen and down an upright one, and turns back.
+TEST_F(UiFrameworkTest, AStripRunsDownAnUprightScreenAndAcrossAWideOne) {
+  Screen::SetSize({720, 1560});
+  Node* strip = Make(R"({"name": "strip", "size": [0, 100], "RowLayout": {"spacing": 10},
+      "SizeFitter": {"axis": "horizontal"}, "KivTallLayout": {"axis": "vertical", "size": [100, 0]}, "children": [
+        {"name": "card", "size": [100, 100]},
+        {"name": "grid", "size": [0, 100], "GridLayout": {"cell": [100, 100], "rows": 1},
+         "SizeFitter": {"axis": "horizontal"}, "KivTallLayout": {"axis": "vertical", "columns": 1, "size": [100, 0]},
+         "children": [{"name": "a", "size": [100, 100]}, {"name": "b", "size": [100, 100]}]}]})",
+                     canvas);
+  struct Look {
+    Vec2 screen, strip, grid;
+  };
+  for (const Look& look :
+       {Look{{720, 1560}, {100, 310}, {100, 200}}, Look{{1920, 1080}, {310, 100}, {200, 100}},
+        Look{{720, 1560}, {100, 310}, {100, 200}}}) {
+    Screen::SetSize(look.screen);
+    Frames(2);
+    EXPECT_EQ(strip->Size(), look.strip);
+    EXPECT_EQ(strip->Find("grid")->Size(), look.grid);
+  }
+}
+
 TEST_F(UiFrameworkTest, ASceneLoadWithItsBarOpensOnlyWhenTheBarIsFull) {
   WriteAsset("scenes/next.json", R"({"children": [{"name": "next_marker"}]})");
   std::vector<float> bars;

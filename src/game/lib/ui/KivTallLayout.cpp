@@ -1,5 +1,9 @@
 #include "game/lib/ui/KivTallLayout.h"
 
+#include "engine/ui/LayoutGroups.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeFitter.h"
+
 namespace KivFramework {
 
 REGISTER_COMPONENT(KivTallLayout);
@@ -16,6 +20,14 @@ bool KivTallLayout::ScreenIsTall() {
 }
 
 void KivTallLayout::OnStart() {
+  const Node* node = GetNode();
+  wideAnchorMin_ = node->AnchorMin();
+  wideAnchorMax_ = node->AnchorMax();
+  widePivot_ = node->Pivot();
+  if (const auto* view = GetComponent<ScrollView>()) wideScrollAxis_ = view->axis;
+  if (const auto* line = GetComponent<LineLayout>()) wideLineAxis_ = line->GetAxis();
+  if (const auto* fitter = GetComponent<SizeFitter>()) wideFitAxis_ = fitter->GetAxis();
+  if (const auto* grid = GetComponent<GridLayout>()) wideShape_ = grid->GetShape();
   widePos_ = GetNode()->AnchoredPosition();
   wideSizeDelta_ = GetNode()->SizeDelta();
   wideScale_ = GetNode()->LocalScale();
@@ -29,6 +41,13 @@ void KivTallLayout::OnFrame() {
 void KivTallLayout::Apply(bool tall) {
   tall_ = tall;
   Node* node = GetNode();
+  if (tall && anchor) {
+    node->SetAnchors(*anchor, *anchor);
+  } else {
+    node->SetAnchors(wideAnchorMin_, wideAnchorMax_);
+  }
+  node->SetPivot(tall && pivot ? *pivot : widePivot_);
+  ApplyAxis(tall);
   node->SetAnchoredPosition(tall && pos ? *pos : widePos_);
   node->SetSizeDelta(wideSizeDelta_);
   if (tall && size) node->SetSize(*size);
@@ -41,11 +60,26 @@ void KivTallLayout::Apply(bool tall) {
   node->SetLocalScale(tall ? wideScale_ * scale : wideScale_);
 }
 
+void KivTallLayout::ApplyAxis(bool tall) {
+  if (auto* view = GetComponent<ScrollView>(); view != nullptr && axis)
+    view->axis = tall ? *axis : wideScrollAxis_;
+  if (auto* line = GetComponent<LineLayout>(); line != nullptr && axis)
+    line->SetAxis(tall ? *axis : wideLineAxis_);
+  if (auto* fitter = GetComponent<SizeFitter>(); fitter != nullptr && axis)
+    fitter->SetAxis(tall ? *axis : wideFitAxis_);
+  if (auto* grid = GetComponent<GridLayout>(); grid != nullptr && columns)
+    grid->SetShape(tall ? glm::ivec2(*columns, 0) : wideShape_);
+}
+
 void KivTallLayout::Describe(Fields& fields) {
   fields.Value("pos", pos);
   fields.Value("size", size);
   fields.Value("scale", scale);
   fields.Value("margin", margin);
+  fields.Value("anchor", anchor);
+  fields.Value("pivot", pivot);
+  fields.Value("axis", axis);
+  fields.Value("columns", columns);
 }
 
 }  // namespace KivFramework

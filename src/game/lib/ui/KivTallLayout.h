@@ -1,12 +1,16 @@
 // Gives a node another place, size and scale while the screen is a phone's held upright, at least 1.7 times
 // as tall as it is wide, so that a screen laid out for landscape can use a phone's height. The template's own
-// come back when the screen turns wide again. A node stretched over its parent takes margins instead.
+// come back when the screen turns wide again. A node stretched over its parent takes margins instead. A strip
+// can turn to run down the screen: its scroll view, row or column and size fitter take the axis, and a grid
+// its number of columns.
 //   "KivTallLayout": {"pos": [0, -120], "size": [580, 640], "scale": 1.4}
 //   "KivTallLayout": {"margin": [30, 320, 30, 40]}
+//   "KivTallLayout": {"axis": "vertical", "anchor": [0.5, 1], "pivot": [0.5, 1], "columns": 2}
 #pragma once
 
 #include <optional>
 
+#include "engine/ui/Alignment.h"
 #include "game/Game.h"
 
 namespace KivFramework {
@@ -18,6 +22,10 @@ class KivTallLayout : public Component {
   float scale = 1;           // times the template's scale on a tall screen
   // Left, top, right and bottom distances to the parent's edges on a tall screen, for a stretched node.
   std::optional<Vec4> margin;
+  std::optional<Vec2> anchor;  // the one anchor point, as a share of the parent, on a tall screen
+  std::optional<Vec2> pivot;
+  std::optional<Axis> axis;    // of the node's scroll view, row or column and size fitter on a tall screen
+  std::optional<int> columns;  // of the node's grid on a tall screen, which then has as many rows as it needs
 
   // Whether the screen is a phone's held upright.
   static bool ScreenIsTall();
@@ -30,10 +38,14 @@ class KivTallLayout : public Component {
 
  private:
   void Apply(bool tall);
+  void ApplyAxis(bool tall);
 
   Vec2 widePos_{};
   Vec2 wideSizeDelta_{};
   Vec3 wideScale_{1};
+  Vec2 wideAnchorMin_{}, wideAnchorMax_{}, widePivot_{};
+  Axis wideScrollAxis_ = Axis::Horizontal, wideLineAxis_ = Axis::Horizontal, wideFitAxis_ = Axis::Both;
+  glm::ivec2 wideShape_{};
   std::optional<bool> tall_;
 };
 
