@@ -13,21 +13,6 @@
 
 namespace {
 
-// Buys the fireplace, the first task of the fireside, and keeps its second style.
-constexpr std::string_view kBuyFireplace = R"(
-  tap taskAreaPar/3/icon
-  until point/btn_icon 4
-  tap point/btn_icon
-  until buy_btn_get 3
-  tap buy_btn_get
-  until btn_yes 4
-  tap btn_2
-  wait 0.5
-  tap btn_yes
-  until btn_skip 5
-  tap btn_skip
-  wait 1)";
-
 class DecorationPlayTest : public PlayTest {
  protected:
   void SetUp() override {

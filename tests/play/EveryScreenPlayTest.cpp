@@ -21,23 +21,8 @@ namespace {
 
 using namespace KivFramework;
 
-// Buys the fireplace, the first task of the fireside, through the decoration screen.
-constexpr std::string_view kDecorate = R"(
-  tap taskAreaPar/3/icon
-  until point/btn_icon 4
-  tap point/btn_icon
-  until buy_btn_get 3
-  tap buy_btn_get
-  until btn_yes 4
-  tap btn_2
-  wait 0.5
-  tap btn_yes
-  until btn_skip 5
-  tap btn_skip
-  wait 3
-  tap btn_back
-  until btn_toBoard 5
-  wait 1)";
+// Out of the fireside's area after the purchase, back to the home view.
+constexpr std::string_view kLeaveTheArea = "wait 2 \n tap btn_back \n until btn_toBoard 5 \n wait 1";
 
 constexpr std::string_view kToBoard = "tap btn_toBoard \n until btn_bag 10 \n wait 3";
 constexpr std::string_view kToHome = "tap btn_toMap \n until btn_toBoard 10 \n wait 3";
@@ -241,7 +226,8 @@ TEST_F(EveryScreenPlayTest, EveryScreenFindsItsPartsBeforeAndAfterTheMainSceneSt
       "until btn_login \n tap btn_login \n until btn_skip 10 \n tap btn_skip \n until btn_toBoard 10 \n wait "
       "3");
   screen_ = "the decoration screen";
-  Play(kDecorate);
+  Play(kBuyFireplace);
+  Play(kLeaveTheArea);
   screen_ = "the board";
   Play(kToBoard);
   Play(kToHome);

@@ -26,6 +26,22 @@ inline constexpr std::string_view kSignInAtHome = R"(
   until btn_toBoard
   wait 3)";
 
+// From the home view with fish enough: buys the fireplace, the first task of the fireside, through the
+// decoration screen, keeps its second style and skips the story that follows.
+inline constexpr std::string_view kBuyFireplace = R"(
+  tap taskAreaPar/3/icon
+  until point/btn_icon 4
+  tap point/btn_icon
+  until buy_btn_get 3
+  tap buy_btn_get
+  until btn_yes 4
+  tap btn_2
+  wait 0.5
+  tap btn_yes
+  until btn_skip 5
+  tap btn_skip
+  wait 1)";
+
 // The counts in the answer of "play", which is "name count name count ...".
 std::map<std::string, int> Tally(std::string_view answer);
 
