@@ -27,10 +27,6 @@ constexpr std::string_view kLeaveTheArea = "wait 2 \n tap btn_back \n until btn_
 constexpr std::string_view kToBoard = "tap btn_toBoard \n until btn_bag 10 \n wait 3";
 constexpr std::string_view kToHome = "tap btn_toMap \n until btn_toBoard 10 \n wait 3";
 
-// Misses that are known and left to the screen's owner: the dialog and the part as the error line names it.
-// An entry that no longer happens fails the test too, so that the list empties as the templates are mended.
-const std::vector<std::pair<std::string_view, std::string_view>> kKnownMisses = {};
-
 // Buttons that the round leaves alone: they end the session or the round's own footing.
 const std::set<std::string_view> kUntouched = {
     "btn_close",       // each dialog is closed last, by its close button where it has one
@@ -166,24 +162,9 @@ class EveryScreenPlayTest : public PlayTest {
     }
   }
 
-  // Fails with each miss that is not known, and with each known one that did not happen.
-  void ExpectNoMisses() {
-    for (const auto& [screen, text] : misses_) {
-      const bool known = std::ranges::any_of(kKnownMisses, [&](const auto& miss) {
-        return miss.first == screen && engine::Contains(text, miss.second);
-      });
-      EXPECT_TRUE(known) << screen << ": " << text;
-    }
-    for (const auto& [screen, part] : kKnownMisses) {
-      EXPECT_TRUE(std::ranges::any_of(
-          misses_,
-          [&](const auto& miss) { return miss.first == screen && engine::Contains(miss.second, part); }))
-          << screen << " no longer misses " << part << ": take it off the known misses";
-    }
-  }
-
   std::string screen_;
-  std::vector<std::pair<std::string, std::string>> misses_;
+  std::vector<std::pair<std::string, std::string>>
+      misses_;  // the screen, and the line logged while it was up
 
  private:
   struct Watcher : engine::Object {};
@@ -239,7 +220,7 @@ TEST_F(EveryScreenPlayTest, EveryScreenFindsItsPartsBeforeAndAfterTheMainSceneSt
   Play(kSignInAtHome);
   EXPECT_EQ(Ask("record fish"), fish);
   WalkAll();
-  ExpectNoMisses();
+  for (const auto& [screen, text] : misses_) ADD_FAILURE() << screen << ": " << text;
 }
 
 // Where the player is when the main scene starts again: script lines from the home view, after a while of
