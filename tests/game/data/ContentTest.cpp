@@ -1,5 +1,6 @@
 // The shipped tables, followed reference by reference: elements, chains, pictures, prizes, the default board,
-// levels, orders, the stories that the decoration tasks name, and their texts in every language.
+// levels, orders, the stories that the decoration tasks name, and their texts in every language; and every
+// language key that the game's code and templates name, read from their sources.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -539,12 +540,6 @@ TEST_F(ContentTest, GuidesRunRegisteredCommandsOnTargetsThatExistWithTextsInEver
     EXPECT_TRUE(flags.contains(once)) << once;
   EXPECT_THAT(Untranslated(keys), ::testing::IsEmpty());
 }
-
-}  // namespace
-}  // namespace KivFramework
-
-namespace KivFramework {
-namespace {
 
 // Each language key with the places that name it, such as "src/game/board/KivUIMergeMap.cpp:340".
 using KeyPlaces = std::map<std::string, std::set<std::string>>;
