@@ -143,12 +143,13 @@ TEST_F(ShopPlayTest, TheCardsKeepTheirOrderWhenTheWelcomePackLeaves) {
   Play("tap dialog_awd(Clone)/bgclose \n wait 2");
   EXPECT_FALSE(IsVisible("newbie"));
   // The cards from left to right, as the strip shows them.
+  constexpr std::string_view kStrip = "/cards/";
   std::map<double, std::string> cards;
   for (const engine::Json& node : AskJson("nodes").Items()) {
     const std::string path = node["path"].Or("");
-    const std::size_t at = path.rfind("/cards/");
-    if (at != std::string::npos && path.find('/', at + 7) == std::string::npos)
-      cards[node["rect"][std::size_t{0}].Or(0.0)] = path.substr(at + 7);
+    const std::size_t at = path.rfind(kStrip);
+    if (at != std::string::npos && path.find('/', at + kStrip.size()) == std::string::npos)
+      cards[node["rect"][std::size_t{0}].Or(0.0)] = path.substr(at + kStrip.size());
   }
   std::vector<std::string> order;
   for (const auto& [x, card] : cards) order.push_back(card);
