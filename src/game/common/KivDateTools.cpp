@@ -19,14 +19,14 @@ int Saturated(std::int64_t seconds) {
   return static_cast<int>(std::clamp<std::int64_t>(seconds, INT_MIN, INT_MAX));
 }
 
-chrono::sys_days DayOf(int time) {
+// The date of a count of seconds from 1970: the UTC date of a Unix time, the local date of a local time.
+chrono::sys_days DayOf(std::int64_t time) {
   return chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(time)));
 }
 
 // The local date of a moment, whatever the zone's offset then.
 chrono::sys_days LocalDayOf(int time) {
-  const std::int64_t local = Clock::LocalSecondsAt(time);
-  return chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(local)));
+  return DayOf(Clock::LocalSecondsAt(time));
 }
 
 chrono::seconds SinceMidnight(int time) {
