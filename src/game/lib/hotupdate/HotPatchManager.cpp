@@ -1,5 +1,6 @@
 #include "game/lib/hotupdate/HotPatchManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/common/Hux.h"
@@ -189,13 +190,10 @@ std::map<std::string, std::string> HotPatchManager::AppliedPatchMd5() const {
   if (!local) return md5s;
   // Patch sets belong to one game version: after an app update the old version's patches no longer apply,
   // and the newer packaged file wins.
-  for (const VersionInfo& version : local->GameVersion) {
-    if (version.Version != m_CurVersion) continue;
-    if (version.Pathces.empty()) break;
-    for (const Patch& patch : version.Pathces.back().Files) {
-      if (ForThisPlatform(patch.Platform) && IsBareFileName(patch.Name)) md5s[patch.Name] = patch.MD5;
-    }
-    break;
+  const auto version = std::ranges::find(local->GameVersion, m_CurVersion, &VersionInfo::Version);
+  if (version == local->GameVersion.end() || version->Pathces.empty()) return md5s;
+  for (const Patch& patch : version->Pathces.back().Files) {
+    if (ForThisPlatform(patch.Platform) && IsBareFileName(patch.Name)) md5s[patch.Name] = patch.MD5;
   }
   return md5s;
 }
