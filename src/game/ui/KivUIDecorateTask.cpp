@@ -272,7 +272,7 @@ void KivUIDecGift::Init(int cell, bool gift, const std::string& giftCount) {
   ID = cell;
   Node* node = GetNode();
   if (gift) {
-    if (Node* state = node->Require("3")) state->SetActive(true);
+    KivGameTools::Sh(node, "3", true);
     KivGameTools::Text(node, "3/text", "x" + giftCount);
     return;
   }
@@ -281,7 +281,7 @@ void KivUIDecGift::Init(int cell, bool gift, const std::string& giftCount) {
   if (state != 0) {
     if (auto* bk = node->Require<Image>("bk")) bk->color = kGrey;
   }
-  if (Node* shown = node->Require(std::to_string(state))) shown->SetActive(true);
+  KivGameTools::Sh(node, std::to_string(state), true);
 }
 
 }  // namespace KivFramework
