@@ -59,8 +59,8 @@ class KivBoardScreen : public Component {
   // Seconds since the last producer tap while hearts are unlimited, and its restart.
   virtual float UnheartWaitTime() const = 0;
   virtual void RestWaitTIme() = 0;
-  // The model put a tile back on the board without a view (out of the bag, an undone sale): the screen gives
-  // it a view from its pool, placed on its cell at once. Without one the tile simply has no view.
+  // The model put a tile back on the board without a view (out of the bag): the screen gives it a view from
+  // its pool, placed on its cell at once. Without one the tile simply has no view.
   virtual void ShowTileBack(KivTileData* /*tile*/) {}
 
   // What the tutorial's hints change. The locks: false = board tiles ignore taps, respectively drags; a lock

@@ -135,7 +135,7 @@ class KivUIMergeMap : public KivBoardScreen {
   void TileBackFormBag(std::unique_ptr<KivTileData> tileData);
   // The undo of a sale. The tile goes back to its cell, or to the GetRound cell when that was taken since.
   void TileBackFormSale(std::unique_ptr<KivTileData> tileData);
-  // A tile the model put back without a view (out of the bag, an undone sale) gets one, on its cell at once.
+  // A tile the model put back without a view (out of the bag) gets one, on its cell at once.
   void ShowTileBack(KivTileData* tile) override;
   void TestAddTile(const std::string& tileIdText);
 
