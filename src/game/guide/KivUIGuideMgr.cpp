@@ -192,12 +192,9 @@ Routine KivUIGuideMgr::StepsRoutine(std::string id, bool force) {
 
 void KivUIGuideMgr::ProcessStep(const GuideDataItem& step) {
   KivGuideCommands::Run(S().dicType, step.cmdFunc);
-  // The command found nothing to show: the rest of the step, and of the guide, has nothing to wait for.
-  if (abandoned_) {
-    isNowGuideFinish = true;
-    return;
-  }
-  if (step.skip) {
+  // A skipped step ends here, and so does one whose command found nothing to show: the rest of it, and of
+  // the guide, has nothing to wait for.
+  if (step.skip || abandoned_) {
     isNowGuideFinish = true;
     return;
   }
