@@ -87,8 +87,8 @@ class KivRoomCamera : public KivTouchControl {
   static inline ProcessLocal<Ref<KivRoomCamera>> instance_;
   Ref<Camera> m_Camera;
   KivCameraData mCurrentData;
-  bool atOverview_ = true;  // resting at the overview, or flying back to it
-  Tween flight_, zoom_, turn_;
+  bool atOverview_ = true;      // resting at the overview, or flying back to it
+  Tween flight_, zoom_, turn_;  // the flight under way, its zoom, and a turn toward an object: what Rest ends
 };
 
 }  // namespace KivFramework
