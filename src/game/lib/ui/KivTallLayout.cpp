@@ -31,6 +31,8 @@ void KivTallLayout::OnStart() {
   widePos_ = GetNode()->AnchoredPosition();
   wideSizeDelta_ = GetNode()->SizeDelta();
   wideScale_ = GetNode()->LocalScale();
+  if (const auto* label = GetComponent<Label>())
+    wideText_ = Vec2(label->Style().size, label->Style().minSize);
   Apply(ScreenIsTall());
 }
 
@@ -57,7 +59,13 @@ void KivTallLayout::Apply(bool tall) {
     node->SetSizeDelta(-low - high);
     node->SetAnchoredPosition(low - (low + high) * node->Pivot());
   }
-  node->SetLocalScale(tall ? wideScale_ * scale : wideScale_);
+  if (scale != 1) node->SetLocalScale(tall ? wideScale_ * scale : wideScale_);
+  auto* label = GetComponent<Label>();
+  if (label == nullptr || !wideText_) return;
+  TextStyle style = label->Style();
+  style.size = tall && textSize ? *textSize : wideText_->x;
+  style.minSize = tall && minTextSize ? *minTextSize : wideText_->y;
+  label->SetStyle(style);
 }
 
 void KivTallLayout::ApplyAxis(bool tall) {
@@ -80,6 +88,8 @@ void KivTallLayout::Describe(Fields& fields) {
   fields.Value("pivot", pivot);
   fields.Value("axis", axis);
   fields.Value("columns", columns);
+  fields.Value("textSize", textSize);
+  fields.Value("minTextSize", minTextSize);
 }
 
 }  // namespace KivFramework

@@ -1,11 +1,13 @@
-// Gives a node another place, size and scale while the screen is a phone's held upright, at least 1.7 times
-// as tall as it is wide, so that a screen laid out for landscape can use a phone's height. The template's own
-// come back when the screen turns wide again. A node stretched over its parent takes margins instead. A strip
-// can turn to run down the screen: its scroll view, row or column and size fitter take the axis, and a grid
-// its number of columns.
+// Gives a node another place, size, scale and text size while the screen is a phone's held upright, at least
+// 1.7 times as tall as it is wide, so that a screen laid out for landscape can use a phone's height. The
+// template's own come back when the screen turns wide again. A node stretched over its parent takes margins
+// instead. A strip can turn to run down the screen: its scroll view, row or column and size fitter take the
+// axis, and a grid its number of columns. With a scale of 1 the node's scale is left alone, so that an
+// animation may scale it.
 //   "KivTallLayout": {"pos": [0, -120], "size": [580, 640], "scale": 1.4}
 //   "KivTallLayout": {"margin": [30, 320, 30, 40]}
 //   "KivTallLayout": {"axis": "vertical", "anchor": [0.5, 1], "pivot": [0.5, 1], "columns": 2}
+//   "KivTallLayout": {"size": [560, 120], "textSize": 46, "minTextSize": 44}   // on a node with a Label
 #pragma once
 
 #include <optional>
@@ -26,6 +28,9 @@ class KivTallLayout : public Component {
   std::optional<Vec2> pivot;
   std::optional<Axis> axis;    // of the node's scroll view, row or column and size fitter on a tall screen
   std::optional<int> columns;  // of the node's grid on a tall screen, which then has as many rows as it needs
+  // The node's Label on a tall screen, in the node's units: its size, and the least it shrinks to.
+  std::optional<float> textSize;
+  std::optional<float> minTextSize;
 
   // Whether the screen is a phone's held upright.
   static bool ScreenIsTall();
@@ -46,6 +51,7 @@ class KivTallLayout : public Component {
   Vec2 wideAnchorMin_{}, wideAnchorMax_{}, widePivot_{};
   Axis wideScrollAxis_ = Axis::Horizontal, wideLineAxis_ = Axis::Horizontal, wideFitAxis_ = Axis::Both;
   glm::ivec2 wideShape_{};
+  std::optional<Vec2> wideText_;  // the Label's size and least size
   std::optional<bool> tall_;
 };
 
