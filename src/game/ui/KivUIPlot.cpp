@@ -102,10 +102,11 @@ void KivUIPlot::Describe(Fields& fields) {
   fields.Method("ClickBackground", [this] { ClickBackground(); });
 }
 
-// In place of the base's set-up: only the skip button.
+// In place of the base's set-up: only the skip button, and the growth on a phone held upright.
 void KivUIPlot::OnCreate() {
   KivUITools::SetButton<KivButton>(btn_skip, "", [this](KivButtonEvent) { Skip(); });
   KivUITools::SetButton<KivButton>(background, "", [this](KivButtonEvent) { ClickBackground(); });
+  GrowOnTallScreen();
 }
 
 void KivUIPlot::OnShowed() {
@@ -156,6 +157,7 @@ void KivUIPlot2::Describe(Fields& fields) {
 void KivUIPlot2::OnCreate() {
   KivUITools::SetButton<KivButton>(btn_skip, "", [this](KivButtonEvent) { Skip(); });
   KivUITools::SetButton<KivButton>(background, "", [this](KivButtonEvent) { ClickBackground(); });
+  GrowOnTallScreen();
 }
 
 void KivUIPlot2::OnShowed() {

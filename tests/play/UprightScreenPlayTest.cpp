@@ -1,0 +1,112 @@
+// A story on a phone held upright, in the running game: its text is as large on the screen as text must be
+// and all of it is on the screen. On the wide screen it keeps its landscape sizes.
+#include <string>
+#include <vector>
+
+#include "support/PlayTest.h"
+
+namespace {
+
+using engine::Canvas;
+using engine::Label;
+using engine::Node;
+using engine::Rect;
+using engine::Scenes;
+using engine::Vec2;
+
+constexpr float kLeastText = 24;    // screen pixels, the least any text may have
+constexpr float kTolerance = 0.5f;  // pixels lost to rounding
+
+constexpr char kStory[] = "canvas/ui/layerDialog/layerNormal/dialog_plot2(Clone)/";
+
+struct ScreenSize {
+  Vec2 size;
+  const char* name;
+};
+
+class UprightScreenPlayTest : public PlayTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  UprightScreenPlayTest() { options.size = GetParam().size; }
+
+  bool Upright() const { return GetParam().size.y > GetParam().size.x; }
+
+  static Node* Shown(const std::string& path) {
+    Node* node = Scenes::Find("/" + path);
+    EXPECT_TRUE(node != nullptr && node->IsActive()) << path << " is not shown";
+    return node != nullptr && node->IsActive() ? node : nullptr;
+  }
+
+  static Rect OnScreen(const std::string& path) {
+    const Node* node = Shown(path);
+    return node != nullptr ? Canvas::ScreenRect(node) : Rect{};
+  }
+
+  // The height on the screen of the label's letters, as drawn after any shrinking.
+  static float TextPixels(const std::string& path) {
+    const Node* node = Shown(path);
+    const Label* label = node != nullptr ? node->GetComponent<Label>() : nullptr;
+    if (label == nullptr || !(node->Size().y > 0)) {
+      ADD_FAILURE() << path << " has no label";
+      return 0;
+    }
+    return label->ShownSize() * Canvas::ScreenRect(node).height / node->Size().y;
+  }
+
+  void ExpectOnScreen(const std::string& path) const {
+    const Rect rect = OnScreen(path);
+    const Vec2 screen = GetParam().size;
+    EXPECT_TRUE(rect.x >= -kTolerance && rect.y >= -kTolerance &&
+                rect.x + rect.width <= screen.x + kTolerance && rect.y + rect.height <= screen.y + kTolerance)
+        << path << " leaves the screen: " << rect.x << ", " << rect.y << ", " << rect.width << " x "
+        << rect.height;
+  }
+
+  static void ExpectApart(const std::string& one, const std::string& other) {
+    const Rect common = OnScreen(one).Intersection(OnScreen(other));
+    EXPECT_FALSE(common.width > kTolerance && common.height > kTolerance) << one << " overlaps " << other;
+  }
+
+  // Text that the wide screen shows at its template's size, and a phone at least at the least size.
+  void ExpectText(const std::string& path, float wide) const {
+    if (Upright()) {
+      EXPECT_GE(TextPixels(path), kLeastText - kTolerance) << path;
+    } else {
+      EXPECT_NEAR(TextPixels(path), wide, kTolerance) << path;
+    }
+  }
+};
+
+TEST_P(UprightScreenPlayTest, AStoryIsLargeAndWholeOnTheScreen) {
+  Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+  Play(kSignInAtHome);
+  // The second line has a speaker: both portraits and a name plate show.
+  Play(
+      "gm plot=room1_fire \n until dialog_plot2(Clone) 3 \n wait 1 \n tap 5,5 \n wait 1 \n tap 5,5 \n wait "
+      "3");
+  const std::string content = std::string(kStory) + "content/";
+
+  ExpectText(content + "text", 40);
+  ExpectText(content + "left_name/name", 34);
+  ExpectText(content + "hint", 26);
+  ExpectText(content + "btn_skip/label", 42);
+  for (const std::string& part :
+       {std::string(kStory) + "content", content + "left_name", content + "btn_skip",
+        std::string(kStory) + "left/left_npc", std::string(kStory) + "right/right_npc"})
+    ExpectOnScreen(part);
+  ExpectApart(std::string(kStory) + "left/left_npc", std::string(kStory) + "right/right_npc");
+  ExpectApart(std::string(kStory) + "left/left_npc", content + "left_name/name");
+  if (!Upright()) {
+    const Rect panel = OnScreen(std::string(kStory) + "content");
+    EXPECT_NEAR(panel.x, 260, 1);
+    EXPECT_NEAR(panel.y, 40, 1);
+    EXPECT_NEAR(panel.width, 1400, 1);
+    EXPECT_NEAR(panel.height, 340, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, UprightScreenPlayTest,
+                         ::testing::Values(ScreenSize{{1920, 1080}, "Wide"},
+                                           ScreenSize{{720, 1560}, "Upright"}),
+                         [](const auto& screen) { return std::string(screen.param.name); });
+
+}  // namespace
