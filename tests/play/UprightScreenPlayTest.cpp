@@ -1,5 +1,6 @@
-// A story on a phone held upright, in the running game: its text is as large on the screen as text must be
-// and all of it is on the screen. On the wide screen it keeps its landscape sizes.
+// The story and the guide's speech on a phone held upright, in the running game: their text is as large on
+// the screen as text must be, all of it is on the screen, and the speech keeps clear of the round buttons at
+// the bottom. On the wide screen they keep their landscape sizes.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ using engine::Vec2;
 constexpr float kLeastText = 24;    // screen pixels, the least any text may have
 constexpr float kTolerance = 0.5f;  // pixels lost to rounding
 
+constexpr char kBoard[] = "canvas/board/board/";
+constexpr char kSpeech[] = "canvas/ui/layerDialog/layerWarring/dialog_guide(Clone)/frame/box/";
 constexpr char kStory[] = "canvas/ui/layerDialog/layerNormal/dialog_plot2(Clone)/";
 
 struct ScreenSize {
@@ -75,6 +78,33 @@ class UprightScreenPlayTest : public PlayTest, public ::testing::WithParamInterf
     }
   }
 };
+
+const std::vector<std::string> kRoundButtons{"btn_toMap", "btn_bag", "btn_to_shop"};
+
+TEST_P(UprightScreenPlayTest, TheFirstGuidesSpeechOnTheBoardIsLargeAndKeepsClearOfTheButtons) {
+  Play(R"(
+    store plot 1
+    until btn_login
+    tap btn_login
+    until dialog_guide(Clone)/frame/box/text
+    wait 2)");
+  Play(Upright() ? "tap 360,780" : "tap 960,600");
+  Play("wait 3 \n tap btn_toBoard \n wait 5");
+  ASSERT_EQ(AskJson("stats")["guide"].As<std::string>(), "g12000");
+
+  ExpectText(std::string(kSpeech) + "text", 36);
+  for (const char* part : {"", "head", "po"}) ExpectOnScreen(std::string(kSpeech) + part);
+  const Rect box = OnScreen(kSpeech);
+  if (Upright()) {
+    for (const std::string& button : kRoundButtons) {
+      for (const char* part : {"", "head", "po"}) ExpectApart(std::string(kSpeech) + part, kBoard + button);
+    }
+  } else {
+    EXPECT_NEAR(box.x, 10, 1);
+    EXPECT_NEAR(box.y, 78, 1);
+    EXPECT_NEAR(box.width, 720, 1);
+  }
+}
 
 TEST_P(UprightScreenPlayTest, AStoryIsLargeAndWholeOnTheScreen) {
   Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");

@@ -8,6 +8,7 @@
 #include "game/gameevent/KivEvents.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/resouce/KivResource.h"
+#include "game/lib/ui/KivTallLayout.h"
 
 namespace KivFramework {
 
@@ -46,9 +47,11 @@ std::vector<Rect> PointedAt(const std::vector<KivGuideHighLight>& highLights) {
 
 }  // namespace
 
-// In place of the dialog's usual set-up: the template sizes its own backdrop.
+// In place of the dialog's usual set-up: the template sizes its own backdrop. It grows on a phone held
+// upright.
 void KivUIGuide::OnCreate() {
   KivEvent::On<KivEventOnForcedExitGuide>(this, [this] { GetNode()->Destroy(); });
+  GrowOnTallScreen();
 }
 
 // In place of the dialog's usual shown hook, which would play the dialog sound.
@@ -77,18 +80,26 @@ void KivUIGuide::OnShowed() {
 }
 
 void KivUIGuide::PlaceBox(Node& box, const KivGuideMsgData& msg) {
+  const bool tall = KivTallLayout::ScreenIsTall();
+  if (tall) {
+    TextStyle style = text_po->Style();
+    style.minSize = std::max(style.minSize, kTallMinTextSize);
+    text_po->SetStyle(style);
+  }
   const Node& text = *text_po->GetNode();
   const float margins = box.Size().y - text.Size().y;
   const float fitted = text_po->PreferredSize(text.Size().x).y + margins;
-  box.SetSize({box.Size().x, std::clamp(fitted, kBoxMinHeight, kBoxHeight)});
+  box.SetSize({box.Size().x, std::clamp(fitted, kBoxMinHeight, tall ? kTallBoxHeight : kBoxHeight)});
 
   // The frame stands at the bottom of the screen and the box's pivot is its bottom edge.
   const float top = GetNode()->Size().y - kBoxTopMargin - box.Size().y;
   const bool raises = top > 0;
-  // The frame stands at the right, so on a screen wider than the design the speaker's box keeps to the left.
-  const Vec3 beside = kBoxBeside - Vec3(std::max(0.0f, GetNode()->Size().x - Canvas::kDesignSize.x), 0, 0);
-  const Vec3 home = msg.p != 0 ? beside : kBoxHome;
-  const Vec3 across = msg.p != 0 ? kBoxHome : beside;
+  // The frame stands at the right, so on a screen of another width than the design the speaker's box keeps
+  // its place at the left edge.
+  const float bottom = tall ? std::max(kBoxHome.y, kTallButtonRow / GetNode()->LocalScale().y) : kBoxHome.y;
+  const Vec3 beside{kBoxBeside.x - (GetNode()->Size().x - Canvas::kDesignSize.x), bottom, 0};
+  const Vec3 home = msg.p != 0 ? beside : Vec3(kBoxHome.x, bottom, 0);
+  const Vec3 across = msg.p != 0 ? Vec3(kBoxHome.x, bottom, 0) : beside;
   const float first = msg.place == "top" && raises ? top : home.y;
   const float second = first == top ? home.y : top;
   std::vector<Vec3> places{{home.x, first, 0}};

@@ -21,6 +21,13 @@ class KivUIGuide : public KivDialog {
   // The box's height fits its text within these; a longer text shrinks to the tallest.
   static constexpr float kBoxMinHeight = 160;
   static constexpr float kBoxHeight = 250;
+  // On a phone held upright, where there is height to spare, the box may be taller, so that its text keeps
+  // this size at least (in the box's units, which the dialog's growth there makes about 24 screen pixels).
+  static constexpr float kTallBoxHeight = 360;
+  static constexpr float kTallMinTextSize = 32;
+  // Canvas units at the bottom of a phone held upright that its row of round buttons takes (the board's
+  // home, bag and tools), with the speech box's tail below the box: a box at the bottom stands above them.
+  static constexpr float kTallButtonRow = 400;
   static constexpr Color colorMask{0, 0, 0, 0.5f};
   static constexpr Color colorBlank{0, 0, 0, 0};
 
@@ -39,7 +46,8 @@ class KivUIGuide : public KivDialog {
 
  private:
   // Fits the box to its text, and puts it by the speaker, or at the top for a step that asks, unless that
-  // covers what the step points at: then on the first other side or height that keeps clear of it.
+  // covers what the step points at: then on the first other side or height that keeps clear of it. On a
+  // phone held upright the bottom places stand above the row of buttons there.
   void PlaceBox(Node& box, const KivGuideMsgData& msg);
 };
 
