@@ -1,6 +1,8 @@
-// The story and the guide's speech on a phone held upright, in the running game: their text is as large on
-// the screen as text must be, all of it is on the screen, and the speech keeps clear of the round buttons at
-// the bottom. On the wide screen they keep their landscape sizes.
+// The story, the guide's speech and the board's small controls on a phone held upright, in the running game:
+// their text is as large on the screen as text must be, the round buttons are a thumb's size, all of it is on
+// the screen, and the speech keeps clear of the buttons at the bottom. On the wide screen they keep their
+// landscape sizes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ using engine::Scenes;
 using engine::Vec2;
 
 constexpr float kLeastText = 24;    // screen pixels, the least any text may have
+constexpr float kLeastButton = 90;  // screen pixels across a round button on a phone
 constexpr float kTolerance = 0.5f;  // pixels lost to rounding
 
 constexpr char kBoard[] = "canvas/board/board/";
@@ -104,6 +107,39 @@ TEST_P(UprightScreenPlayTest, TheFirstGuidesSpeechOnTheBoardIsLargeAndKeepsClear
     EXPECT_NEAR(box.y, 78, 1);
     EXPECT_NEAR(box.width, 720, 1);
   }
+}
+
+TEST_P(UprightScreenPlayTest, TheBoardsRoundButtonsAndTileBarAreLargeAndApart) {
+  Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+  Play(kSignInAtHome);
+  // A press plays the button's animation, which sets its scale: the buttons keep their size through it. Then
+  // a pebble: the bar shows its name, what it does and the sell button.
+  Play("tap btn_toBoard \n wait 5 \n tap btn_bag \n wait 2.5 \n tap cell:6,2 \n wait 1");
+  const std::string bar = std::string(kBoard) + "area/merge_top/";
+
+  std::vector<std::string> controls;
+  for (const std::string& button : kRoundButtons) controls.push_back(kBoard + button);
+  controls.push_back(bar + "btn_info");
+  controls.push_back(bar + "layout/btn_sell");
+  for (const std::string& control : controls) {
+    SCOPED_TRACE(control);
+    ExpectOnScreen(control);
+    const Rect rect = OnScreen(control);
+    if (control.find("merge_top") == std::string::npos) {
+      EXPECT_GE(std::min(rect.width, rect.height), Upright() ? kLeastButton : 150 - kTolerance);
+    }
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) ExpectApart(controls[i], controls[j]);
+  }
+  for (const std::string& button : kRoundButtons)
+    ExpectApart(kBoard + button, std::string(kBoard) + "area/tray");
+
+  // On the wide screen the bar is scaled by 0.88 with the tray.
+  ExpectText(bar + "lab_name", 36 * 0.88f);
+  ExpectText(bar + "lab_info", 26 * 0.88f);
+  ExpectText(bar + "layout/btn_sell/btn/label", 28 * 0.88f);
+  for (const char* line : {"lab_name", "lab_info"}) ExpectApart(bar + line, bar + "layout/btn_sell");
 }
 
 TEST_P(UprightScreenPlayTest, AStoryIsLargeAndWholeOnTheScreen) {
