@@ -24,6 +24,7 @@ constexpr float kTolerance = 0.5f;  // pixels lost to rounding
 constexpr char kBoard[] = "canvas/board/board/";
 constexpr char kSpeech[] = "canvas/ui/layerDialog/layerWarring/dialog_guide(Clone)/frame/box/";
 constexpr char kStory[] = "canvas/ui/layerDialog/layerNormal/dialog_plot2(Clone)/";
+constexpr char kChat[] = "canvas/ui/layerDialog/layerNormal/dialog_plot(Clone)/";
 
 struct ScreenSize {
   Vec2 size;
@@ -167,6 +168,29 @@ TEST_P(UprightScreenPlayTest, AStoryIsLargeAndWholeOnTheScreen) {
     EXPECT_NEAR(panel.y, 40, 1);
     EXPECT_NEAR(panel.width, 1400, 1);
     EXPECT_NEAR(panel.height, 340, 1);
+  }
+}
+
+TEST_P(UprightScreenPlayTest, AChatStoryIsLargeAndWholeOnTheScreen) {
+  Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+  Play(kSignInAtHome);
+  // Three bubbles: the narrator's, the left speaker's and the right one's, mirrored.
+  Play("gm p=room1_fire \n until dialog_plot(Clone) 3 \n wait 1 \n tap 5,5 \n wait 1 \n tap 5,5 \n wait 2");
+  const std::string content = std::string(kChat) + "content/";
+  const std::string bubbles = content + "layout_chat/";
+
+  for (const char* bubble : {"temp_chat_r(Clone)", "temp_chat_l(Clone)"}) {
+    ExpectText(bubbles + bubble + "/bk_chat/text", 36);
+    ExpectText(bubbles + bubble + "/pname", 30);
+  }
+  ExpectText(content + "hint", 26);
+  for (const std::string& part : {std::string(kChat) + "content", content + "btn_skip", content + "hint"})
+    ExpectOnScreen(part);
+  ExpectApart(content + "hint", content + "btn_skip");
+  if (!Upright()) {
+    const Rect panel = OnScreen(std::string(kChat) + "content");
+    EXPECT_NEAR(panel.width, 1400, 1);
+    EXPECT_NEAR(panel.height, 840, 1);
   }
 }
 
