@@ -27,7 +27,7 @@ class KivUIGuide : public KivDialog {
   static constexpr float kTallMinTextSize = 32;
   // Canvas units at the bottom of a phone held upright that its row of round buttons takes (the board's
   // home, bag and tools), with the speech box's tail below the box: a box at the bottom stands above them.
-  static constexpr float kTallButtonRow = 400;
+  static constexpr float kTallButtonRow = 370;
   static constexpr Color colorMask{0, 0, 0, 0.5f};
   static constexpr Color colorBlank{0, 0, 0, 0};
 
