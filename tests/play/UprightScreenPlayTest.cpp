@@ -135,6 +135,7 @@ TEST_P(UprightScreenPlayTest, TheBoardsRoundButtonsAndTileBarAreLargeAndApart) {
   }
   for (const std::string& button : kRoundButtons)
     ExpectApart(kBoard + button, std::string(kBoard) + "area/tray");
+  ExpectApart(std::string(kBoard) + "board_order", std::string(kBoard) + "area/merge_top");
 
   // On the wide screen the bar is scaled by 0.88 with the tray.
   ExpectText(bar + "lab_name", 36 * 0.88f);
