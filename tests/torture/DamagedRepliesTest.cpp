@@ -66,7 +66,8 @@ class SpoilingProxy {
     int status = answer->status;
     if (spoil_) {
       const std::lock_guard lock(mutex_);
-      switch (chance_() % 6) {
+      const auto kind = chance_() % 6;
+      switch (kind) {
         case 0:  // passed as it came
           break;
         case 1:
@@ -80,7 +81,7 @@ class SpoilingProxy {
           body = mutate_(body);
           break;
       }
-      ++spoiled_;
+      if (kind != 0) ++spoiled_;
     }
     reply.status = status;
     reply.set_content(body, answer->get_header_value("Content-Type").c_str());
