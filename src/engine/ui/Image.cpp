@@ -64,8 +64,24 @@ void Image::Draw(Painter& painter) const {
   if (sprite && sliced && sprite->Border().Any()) {
     DrawSliced(painter, filled);
   } else {
-    painter.Box(filled, sprite.get(), color, part);
+    const Rect shown = CoveredPart();
+    painter.Box(filled, sprite.get(), color,
+                Rect::FromCorners(PointIn(shown, part.Min()), PointIn(shown, part.Max())));
   }
+}
+
+// The part of the sprite that is drawn, in fractions of it: all of it, or with cover the part around the
+// focus that has the rectangle's proportions.
+Rect Image::CoveredPart() const {
+  const Vec2 room = GetNode()->LocalRect().Size();
+  if (!cover || !sprite || glm::any(glm::lessThanEqual(room, Vec2(0))) ||
+      glm::any(glm::lessThanEqual(sprite->Size(), Vec2(0)))) {
+    return {0, 0, 1, 1};
+  }
+  const Vec2 ratio = room / sprite->Size();
+  const Vec2 shown = ratio / std::max(ratio.x, ratio.y);
+  const Vec2 low = glm::clamp(coverFocus - shown / 2.0f, Vec2(0), Vec2(1) - shown);
+  return {low.x, low.y, shown.x, shown.y};
 }
 
 Rect Image::PictureBox() const {
@@ -115,6 +131,8 @@ void Image::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields.Value("sprite", sprite);
   fields.Value("keepAspect", keepAspect);
+  fields.Value("cover", cover);
+  fields.Value("coverFocus", coverFocus);
   fields.Value("sliced", sliced);
   fields.Value("borderScale", borderScale);
   fields.Value("fill", fill);

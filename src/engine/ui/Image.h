@@ -4,6 +4,10 @@
 //   "Image": {"color": "#00000080"}
 //   "Image": {"sprite": "art/ui/ring", "fill": "clockwise", "fillAmount": 0.25, "touchable": false}
 //   keepAspect   the largest picture of the sprite's proportions that fits, centred
+//   cover        the smallest picture of the sprite's proportions that covers the rectangle, cut to it: a
+//                backdrop that keeps its shapes on any screen. A sliced sprite is not cut.
+//   coverFocus   the point of the sprite, in fractions of it from its lower left, kept as near the middle as
+//                the cut allows; by default the sprite's middle
 //   sliced       a sprite with borders is nine-sliced unless this is false
 //   borderScale  how large the borders are drawn; they also shrink to fit a small rectangle
 //   fill         "none"; the edge that it grows from: "left", "right", "bottom", "top"; or "clockwise" or
@@ -25,6 +29,8 @@ class Image : public Graphic {
 
   SpritePtr sprite;
   bool keepAspect = false;
+  bool cover = false;
+  Vec2 coverFocus{0.5f};
   bool sliced = true;
   float borderScale = 1;
   ImageFill fill = ImageFill::None;
@@ -41,6 +47,7 @@ class Image : public Graphic {
 
  private:
   Rect PictureBox() const;
+  Rect CoveredPart() const;
   void DrawSliced(Painter& painter, const Rect& box) const;
   void DrawSector(Painter& painter, const Rect& box, float amount) const;
 };

@@ -70,6 +70,28 @@ TEST_F(DrawingTest, ImagesTakeTheirNativeSizeAndSlice) {
   EXPECT_NEAR(DrawnArea(), 400 * 200, 1);
 }
 
+TEST_F(DrawingTest, ACoveringImageFillsItsRectangleWithTheMiddleOfItsSprite) {
+  WriteAsset("photo.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"/>)");
+  Node* node = Add(R"({"name": "backdrop", "Image": {"sprite": "photo", "cover": true}})");
+  // rectangle, then the sprite's drawn part from its lower left to its upper right corner
+  const std::tuple<Vec2, Vec2, Vec2> cases[] = {{{400, 400}, {0.25f, 0}, {0.75f, 1}},
+                                                {{400, 100}, {0, 0.25f}, {1, 0.75f}},
+                                                {{200, 100}, {0, 0}, {1, 1}}};
+  for (const auto& [size, low, high] : cases) {
+    node->SetSize(size);
+    EXPECT_NEAR(DrawnArea(), size.x * size.y, 1);
+    EXPECT_THAT(QuadAt(0).uv[0], IsNear(low.x, low.y)) << size.x << " by " << size.y;
+    EXPECT_THAT(QuadAt(0).uv[2], IsNear(high.x, high.y)) << size.x << " by " << size.y;
+  }
+  // A focus near the edge keeps its side in view without showing past the sprite.
+  auto* image = node->GetComponent<Image>();
+  node->SetSize({400, 400});
+  image->coverFocus = {0.7f, 0.5f};
+  EXPECT_THAT(QuadAt(0).uv[0], IsNear(0.45f, 0));
+  image->coverFocus = {0.9f, 0.5f};
+  EXPECT_THAT(QuadAt(0).uv[2], IsNear(1, 1));
+}
+
 TEST_F(DrawingTest, FillsCoverTheirShareOnTheRightSide) {
   auto* image = Add(R"({"name": "ring", "size": [100, 100], "Image": {}})")->GetComponent<Image>();
   const std::tuple<ImageFill, float, Vec2> cases[] = {{ImageFill::Left, 0.25f, {-25, 50}},
