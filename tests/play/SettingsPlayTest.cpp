@@ -1,6 +1,8 @@
 // The settings and their sub-screens as a player meets them, by touches from the home view's settings button:
 // what the player chooses there stays after the process ends, a support report is sent once a day and only
 // counts once the server has it, and a refused account binding shows why.
+#include <utility>
+
 #include "support/PlayTest.h"
 
 namespace {
@@ -69,6 +71,24 @@ TEST_F(SettingsPlayTest, NameLookCountryLanguageAndSoundSurviveARestart) {
   // The profile opens on what was saved.
   Play("tap btn_name \n until btn_confirm 3 \n wait 0.5");
   EXPECT_TRUE(Shows("DE"));
+}
+
+// A sub-screen takes the settings' place while it is open, so that two panels, two titles and two close
+// buttons never show over each other, and the settings come back as it closes.
+TEST_F(SettingsPlayTest, ASubScreenTakesTheSettingsPlaceUntilItCloses) {
+  Open();
+  const std::pair<std::string, std::string> screens[] = {{"btn_name", "dialog_set_name(Clone)"},
+                                                         {"btn_lan", "dialog_set_lanuage(Clone)"},
+                                                         {"btn_sup", "dialog_set_support(Clone)"},
+                                                         {"btn_login", "dialog_set_login(Clone)"}};
+  for (const auto& [button, screen] : screens) {
+    Play("tap " + button + "\n wait 1");
+    EXPECT_TRUE(IsVisible(screen + "/content/btn_close")) << screen;
+    EXPECT_FALSE(IsVisible("dialog_setting(Clone)/content")) << screen;
+    Play("tap " + screen + "/content/btn_close \n wait 1");
+    EXPECT_FALSE(IsVisible(screen)) << screen;
+    EXPECT_TRUE(IsVisible("btn_music")) << screen;
+  }
 }
 
 // A saved country or portrait that the tables lack shows, and is saved as, the first real one.

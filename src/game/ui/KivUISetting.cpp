@@ -98,19 +98,19 @@ void KivUISetting::SwitchVoice(Node* button, bool on) {
 }
 
 void KivUISetting::ChangeName() {
-  KivDialogOpenSetName{}.SetParentDialog(this, false).OpenPopDialog();
+  KivDialogOpenSetName{}.SetParentDialog(this, true).OpenPopDialog();
 }
 
 void KivUISetting::ChangeLan() {
-  KivDialogOpenSetLanuage{}.SetParentDialog(this, false).OpenPopDialog();
+  KivDialogOpenSetLanuage{}.SetParentDialog(this, true).OpenPopDialog();
 }
 
 void KivUISetting::ChangeSup() {
-  KivDialogOpenSetSupport{}.SetParentDialog(this, false).OpenPopDialog();
+  KivDialogOpenSetSupport{}.SetParentDialog(this, true).OpenPopDialog();
 }
 
 void KivUISetting::Login() {
-  KivDialogOpenSetLogin{}.SetParentDialog(this, false).OpenPopDialog();
+  KivDialogOpenSetLogin{}.SetParentDialog(this, true).OpenPopDialog();
 }
 
 }  // namespace KivFramework
