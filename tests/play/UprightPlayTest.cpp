@@ -1,0 +1,44 @@
+// A phone held upright sees the landscape layout at its width, so some screens show their parts larger there:
+// the title's buttons and the decoration's stage bar stay large enough to read and to touch.
+#include "support/PlayTest.h"
+
+namespace {
+
+class UprightPlayTest : public PlayTest {
+ protected:
+  UprightPlayTest() { options.size = {720, 1560}; }
+
+  // The width in screen pixels of the visible node at the end of that path; 0 when none is visible.
+  float Width(std::string_view target) {
+    for (const engine::Json& node : AskJson("nodes").Items()) {
+      const std::string path = node["path"].Or(std::string());
+      if (path.ends_with(target)) return node["rect"].Items().at(2).Or(0.0f);
+    }
+    return 0;
+  }
+};
+
+TEST_F(UprightPlayTest, TheTitleButtonsAndTheStageBarShowLarger) {
+  constexpr float kWide = 720.0f / 1920;  // the landscape layout's scale at this width
+  Play(
+      "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store fishP 20");
+  Play("until btn_login");
+  EXPECT_GT(Width("content/btn/btn_login"), 420 * kWide * 1.5f);
+
+  Play(kSignInAtHome);
+  Play(R"(
+    tap taskAreaPar/3/icon
+    until point/btn_icon 4
+    tap point/btn_icon
+    until buy_btn_get 3
+    tap buy_btn_get
+    until btn_yes 4
+    tap btn_2
+    wait 0.5
+    tap btn_yes
+    until layer_pro 3
+    wait 0.2)");
+  EXPECT_GT(Width("decorate/layer_pro"), 1100 * kWide * 1.5f);
+}
+
+}  // namespace
