@@ -1,8 +1,11 @@
 // A phone held upright sees the landscape layout at its width, so some screens show their parts larger there:
-// the title's buttons and the decoration's stage bar stay large enough to read and to touch.
+// the title's buttons, the opening comic and the decoration's stage bar stay large enough to read and to
+// touch.
 #include "support/PlayTest.h"
 
 namespace {
+
+constexpr float kWide = 720.0f / 1920;  // the landscape layout's scale at this width
 
 class UprightPlayTest : public PlayTest {
  protected:
@@ -19,7 +22,6 @@ class UprightPlayTest : public PlayTest {
 };
 
 TEST_F(UprightPlayTest, TheTitleButtonsAndTheStageBarShowLarger) {
-  constexpr float kWide = 720.0f / 1920;  // the landscape layout's scale at this width
   Play(
       "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store fishP 20");
   Play("until btn_login");
@@ -39,6 +41,12 @@ TEST_F(UprightPlayTest, TheTitleButtonsAndTheStageBarShowLarger) {
     until layer_pro 3
     wait 0.2)");
   EXPECT_GT(Width("decorate/layer_pro"), 1100 * kWide * 1.5f);
+}
+
+TEST_F(UprightPlayTest, TheOpeningComicShowsLarger) {
+  Play("until btn_login \n tap btn_login \n until p1 10 \n wait 1.5");
+  EXPECT_GT(Width("comic/p1"), 1000 * kWide * 1.5f);
+  EXPECT_GT(Width("comic/cap1"), 1500 * kWide * 1.15f);
 }
 
 }  // namespace
