@@ -1,6 +1,6 @@
 // A phone held upright sees the landscape layout at its width, so some screens show their parts larger there:
-// the title's buttons, the opening comic and the decoration's stage bar stay large enough to read and to
-// touch.
+// the title's buttons, the opening comic, the home view's buttons and the decoration's stage bar stay large
+// enough to read and to touch.
 #include "support/PlayTest.h"
 
 namespace {
@@ -21,13 +21,22 @@ class UprightPlayTest : public PlayTest {
   }
 };
 
-TEST_F(UprightPlayTest, TheTitleButtonsAndTheStageBarShowLarger) {
+TEST_F(UprightPlayTest, TheTitleTheHomeButtonsAndTheStageBarShowLarger) {
   Play(
       "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store fishP 20");
   Play("until btn_login");
   EXPECT_GT(Width("content/btn/btn_login"), 420 * kWide * 1.5f);
 
   Play(kSignInAtHome);
+  EXPECT_GT(Width("game/btn_toBoard"), 210 * kWide * 1.4f);
+  EXPECT_GT(Width("left/btn_Set/icon"), 86 * kWide * 1.4f);
+  EXPECT_GT(Width("right/btn_minshop/icon"), 150 * kWide * 1.4f);
+  // A press plays the button's bounce, which leaves it at its upright size, and still opens the settings.
+  Play(
+      "tap btn_Set \n until btn_music 3 \n wait 0.5 \n tap dialog_setting(Clone)/content/btn_close \n wait "
+      "1");
+  EXPECT_GT(Width("left/btn_Set"), 140 * kWide * 1.4f);
+
   Play(R"(
     tap taskAreaPar/3/icon
     until point/btn_icon 4
