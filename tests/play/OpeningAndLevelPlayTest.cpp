@@ -1,4 +1,7 @@
 // The opening comic of a first run, and the level-up dialog, as a player meets them by touches.
+#include <map>
+#include <string>
+
 #include "engine/audio/AudioPlayer.h"
 #include "support/PlayTest.h"
 
@@ -87,6 +90,30 @@ TEST_F(LevelUpPlayTest, ABarShortOfFullCannotBePressed) {
       "until btn_toBoard \n wait 3 \n tap lev \n until btn_levelup 3 \n wait 1 \n tap btn_levelup \n wait 1");
   EXPECT_EQ(Ask("record lev"), "1");
   EXPECT_EQ(Ask("record exp"), "3");
+}
+
+// The twelfth level gives five rewards: every cell and its name lie inside the panel, clear of its rim.
+TEST_F(LevelUpPlayTest, FiveRewardsAndTheirNamesFitInsideThePanel) {
+  constexpr float kRim = 30;  // screen pixels of the panel's wooden edge
+  Play("store levP 12");
+  Play(kSignIn);
+  Play("until btn_toBoard \n wait 3 \n tap lev \n until btn_levelup 3 \n wait 1.5");
+  std::map<std::string, engine::Json> rects;
+  for (const engine::Json& node : AskJson("nodes").Items())
+    rects[node["path"].Or(std::string())] = node["rect"];
+  const std::string panel = "canvas/ui/layerDialog/layerNormal/dialog_level_up(Clone)/content";
+  ASSERT_TRUE(rects.contains(panel));
+  const float left = rects[panel].Items().at(0).Or(0.0f) + kRim;
+  const float right = left + rects[panel].Items().at(2).Or(0.0f) - 2 * kRim;
+  for (int i = 0; i < 5; ++i) {
+    for (const std::string part : {"slot", "itemName"}) {
+      const std::string path = fmt::format("{}/layout_award/awd{}/{}", panel, i, part);
+      ASSERT_TRUE(rects.contains(path)) << path;
+      const float x = rects[path].Items().at(0).Or(0.0f);
+      EXPECT_GE(x, left) << path;
+      EXPECT_LE(x + rects[path].Items().at(2).Or(0.0f), right) << path;
+    }
+  }
 }
 
 }  // namespace
