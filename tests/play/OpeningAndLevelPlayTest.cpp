@@ -92,6 +92,17 @@ TEST_F(LevelUpPlayTest, ABarShortOfFullCannotBePressed) {
   EXPECT_EQ(Ask("record exp"), "3");
 }
 
+// The top level has no next one: its dialog promises no rewards, whatever the experience, and stays there.
+TEST_F(LevelUpPlayTest, TheTopLevelPromisesNoRewards) {
+  Play("store levP 30 \n store expP 5000");
+  Play(kSignIn);
+  Play("until btn_toBoard \n wait 3 \n tap lev \n until btn_levelup 3 \n wait 1.5");
+  EXPECT_FALSE(IsVisible("layout_award/awd0"));
+  EXPECT_FALSE(IsVisible("dialog_level_up(Clone)/content/caption"));
+  Play("tap btn_levelup \n wait 1");
+  EXPECT_EQ(Ask("record lev"), "30");
+}
+
 // The twelfth level gives five rewards: every cell and its name lie inside the panel, clear of its rim.
 TEST_F(LevelUpPlayTest, FiveRewardsAndTheirNamesFitInsideThePanel) {
   constexpr float kRim = 30;  // screen pixels of the panel's wooden edge

@@ -33,6 +33,7 @@ void KivUILevelUp::Describe(Fields& fields) {
   fields.Required("exp_mask", exp_mask);
   fields.Required("layout_award", layout_award);
   fields.Required("awradTemp", awradTemp);
+  fields.Optional("caption", caption);
   fields.Required("btn_levelup", btn_levelup);
 }
 
@@ -84,8 +85,10 @@ void KivUILevelUp::ShowLevelAndExp(bool animated) {
 
 Routine KivUILevelUp::ShowAwards(bool animated) {
   const KivJsonLevelMeta* row = KivJsonLevel::GetDataFromId(level);
-  awds = row != nullptr ? row->awd : KivAwardMap{};
+  const bool top = level >= KivUserLogic::Instance()->MaxLevel();
+  awds = row != nullptr && !top ? row->awd : KivAwardMap{};
   for (Node* cell : layout_award->Children()) cell->SetActive(false);
+  if (caption) caption->SetActive(!awds.empty());
   const KivAwardMap shown = awds;
   for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
     co_await EndOfFrame();

@@ -1,6 +1,7 @@
 // The level-up dialog: the player's level, the experience toward the next one as a bar and a "shown / need"
 // label, and the current level's rewards. Once the experience is full the button raises the level, grants
-// the rewards, flies them to the board and shows the next level.
+// the rewards, flies them to the board and shows the next level. The top level promises no rewards, since
+// there is none after it to win them.
 #pragma once
 
 #include <string>
@@ -25,6 +26,7 @@ class KivUILevelUp : public KivDialog {
   float expHeight = 0;
   Ref<Node> layout_award;  // cells "awd0", "awd1"...
   Ref<Node> awradTemp;     // one cell, with KivUITaskAwd and a child "icon"
+  Ref<Node> caption;       // the line over the rewards; hidden when there are none
   Ref<Node> btn_levelup;
   bool canLevelup = false;
   KivAwardMap awds;  // the rewards of the level shown
