@@ -1,6 +1,6 @@
 // A phone held upright sees the landscape layout at its width, so some screens show their parts larger there:
-// the title's buttons, the opening comic, the home view's buttons and the decoration's stage bar stay large
-// enough to read and to touch.
+// the title's buttons, the opening comic, the home view's buttons, the floating tips and the decoration's
+// stage bar stay large enough to read and to touch.
 #include "support/PlayTest.h"
 
 namespace {
@@ -50,6 +50,15 @@ TEST_F(UprightPlayTest, TheTitleTheHomeButtonsAndTheStageBarShowLarger) {
     until layer_pro 3
     wait 0.2)");
   EXPECT_GT(Width("decorate/layer_pro"), 1100 * kWide * 1.5f);
+}
+
+TEST_F(UprightPlayTest, AFloatingTipShowsLarger) {
+  Play(
+      "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store heartP "
+      "50");
+  Play(kSignInAtHome);
+  Play("tap topbar/heart/add \n until tip(Clone) 2 \n wait 0.5");  // the shop opens from the third level
+  EXPECT_GT(Width("tip(Clone)"), 800 * kWide * 1.5f);
 }
 
 TEST_F(UprightPlayTest, TheOpeningComicShowsLarger) {
