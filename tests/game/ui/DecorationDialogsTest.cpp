@@ -187,6 +187,18 @@ TEST_F(DecorationDialogsTest, TheRoomSwitchOffersRoomOneAndShowsTheTerraceAsComi
   EXPECT_EQ(KivDecorateData::Instance()->RoomID(), 1);
 }
 
+// While room 1 is centred the terrace only peeks in at the side; its coming-soon tag still shows whole there.
+TEST_F(DecorationDialogsTest, TheComingSoonTagShowsWholeWhileItsCardPeeksIn) {
+  Progress("1_1", "", 0);
+  auto* dialog = Open<KivUISwitchRoom>(KivDialogOpenSwitchRoom());
+  ASSERT_NE(dialog, nullptr);
+  Wait(1.1f);
+  ASSERT_EQ(dialog->idx, 0);
+  const Rect shown = Canvas::ScreenRect(dialog->scrcenter->GetNode());
+  const Rect tag = Canvas::ScreenRect(dialog->layout->Find("1/soon/pill"));
+  EXPECT_EQ(shown.Intersection(tag), tag);
+}
+
 TEST_F(DecorationDialogsTest, EachNotchOfTheWheelCentresTheNextRoomOrTheOneBefore) {
   Progress("1_1", "", 0);
   auto* dialog = Open<KivUISwitchRoom>(KivDialogOpenSwitchRoom());
