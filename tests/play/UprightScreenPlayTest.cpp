@@ -1,7 +1,7 @@
 // The story, the guide's speech and the board's small controls on a phone held upright, in the running game:
 // their text is as large on the screen as text must be, the round buttons are a thumb's size, all of it is on
 // the screen, and the speech keeps clear of the buttons at the bottom. On the wide screen they keep their
-// landscape sizes.
+// landscape sizes, and the speech keeps clear of the buttons there too.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -98,14 +98,12 @@ TEST_P(UprightScreenPlayTest, TheFirstGuidesSpeechOnTheBoardIsLargeAndKeepsClear
 
   ExpectText(std::string(kSpeech) + "text", 36);
   for (const char* part : {"", "head", "po"}) ExpectOnScreen(std::string(kSpeech) + part);
-  const Rect box = OnScreen(kSpeech);
-  if (Upright()) {
-    for (const std::string& button : kRoundButtons) {
-      for (const char* part : {"", "head", "po"}) ExpectApart(std::string(kSpeech) + part, kBoard + button);
-    }
-  } else {
+  for (const std::string& button : kRoundButtons) {
+    for (const char* part : {"", "head", "po"}) ExpectApart(std::string(kSpeech) + part, kBoard + button);
+  }
+  if (!Upright()) {
+    const Rect box = OnScreen(kSpeech);
     EXPECT_NEAR(box.x, 10, 1);
-    EXPECT_NEAR(box.y, 78, 1);
     EXPECT_NEAR(box.width, 720, 1);
   }
 }

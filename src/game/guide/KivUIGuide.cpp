@@ -1,6 +1,8 @@
 #include "game/guide/KivUIGuide.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "game/common/KivEvent.h"
@@ -8,6 +10,7 @@
 #include "game/gameevent/KivEvents.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/resouce/KivResource.h"
+#include "game/lib/ui/KivButton.h"
 #include "game/lib/ui/KivTallLayout.h"
 
 namespace KivFramework {
@@ -19,12 +22,51 @@ namespace {
 
 constexpr int kNoBackground = 1;
 constexpr int kClearBackground = 2;
+constexpr float kNudge = 0.5f;    // screen pixels that rounding may take
+constexpr float kButtonGap = 12;  // the frame's units between the speech and a button it moves off
+constexpr int kMostMoves = 3;     // moves off buttons from one corner before it is given up
 
 // A node's rectangle in its parent's units, when it is neither turned nor scaled.
 Rect InParent(const Node& node) {
   const Rect rect = node.LocalRect();
   const Vec3 at = node.LocalPosition();
   return {rect.x + at.x, rect.y + at.y, rect.width, rect.height};
+}
+
+// Whether two screen rectangles share more than a rounding's width.
+bool Overlap(const Rect& one, const Rect& other) {
+  const Rect common = one.Intersection(other);
+  return common.width > kNudge && common.height > kNudge;
+}
+
+// The rectangle around them all.
+Rect Bounds(const std::vector<Rect>& rects) {
+  if (rects.empty()) return {};
+  Vec2 low = rects.front().Min(), high = rects.front().Max();
+  for (const Rect& rect : rects) {
+    low = glm::min(low, rect.Min());
+    high = glm::max(high, rect.Max());
+  }
+  return Rect::FromCorners(low, high);
+}
+
+// The buttons that the screens below the dialogs show, on the screen: the board's, the home view's and an
+// area's, and the top bar's.
+std::vector<Rect> ScreenButtons(const Node& dialog) {
+  std::vector<Rect> buttons;
+  const Canvas* root = Canvas::RootOf(&dialog);
+  if (root == nullptr) return buttons;
+  const Node* dialogs = &dialog;
+  while (dialogs->Parent() != nullptr && dialogs->Parent() != root->GetNode()) dialogs = dialogs->Parent();
+  for (const Node* screen : root->GetNode()->Children()) {
+    if (screen == dialogs || !screen->IsActive()) continue;
+    screen->Visit([&buttons](const Node& node) {
+      const auto* button = node.GetComponent<KivButton>();
+      if (button != nullptr && node.IsActive() && button->IsActiveAndEnabled())
+        buttons.push_back(Canvas::ScreenRect(&node));
+    });
+  }
+  return buttons;
 }
 
 // What a step points at, on the screen, and the panel around it, which the speech had better not cover
@@ -59,10 +101,8 @@ void KivUIGuide::OnShowed() {
   param = Param<KivDialogOpenGuide>();
   if (param == nullptr) return;
   const KivGuideMsgData& msg = param->data.msgData;
-  if (text_po) {
-    text_po->SetText(KivGameTools::I18ns(msg.txt));
-    if (Node* box = text_po->GetNode()->Parent()) PlaceBox(*box, msg);
-  }
+  if (text_po) text_po->SetText(KivGameTools::I18ns(msg.txt));
+  PlaceBox();
   if (background) {
     background->SetActive(msg.bg != kNoBackground);
     if (auto* image = background->GetComponent<Image>())
@@ -73,10 +113,25 @@ void KivUIGuide::OnShowed() {
                                if (!head) return;
                                head->sprite = asset.sprite;
                                head->SetNativeSize();
+                               PlaceBox();  // the head may have grown, and must keep clear too
                              }));
   }
-  if (po && msg.offset.size() >= 2)
-    po->SetLocalPosition({static_cast<float>(msg.offset[0]), static_cast<float>(msg.offset[1]), 0});
+}
+
+void KivUIGuide::OnFrame() {
+  if (param == nullptr) return;
+  std::vector<Rect> buttons = ScreenButtons(*GetNode());
+  if (buttons != seen_) {
+    seen_ = std::move(buttons);
+    steadyFrames_ = 0;
+    return;
+  }
+  if (++steadyFrames_ == kSettleFrames && seen_ != placedAmong_) PlaceBox();
+}
+
+void KivUIGuide::PlaceBox() {
+  if (!text_po || param == nullptr) return;
+  if (Node* box = text_po->GetNode()->Parent()) PlaceBox(*box, param->data.msgData);
 }
 
 void KivUIGuide::PlaceBox(Node& box, const KivGuideMsgData& msg) {
@@ -90,6 +145,9 @@ void KivUIGuide::PlaceBox(Node& box, const KivGuideMsgData& msg) {
   const float margins = box.Size().y - text.Size().y;
   const float fitted = text_po->PreferredSize(text.Size().x).y + margins;
   box.SetSize({box.Size().x, std::clamp(fitted, kBoxMinHeight, tall ? kTallBoxHeight : kBoxHeight)});
+  // The tail stands at the step's offset from the middle of the box as now sized.
+  if (po && msg.offset.size() >= 2)
+    po->SetLocalPosition({static_cast<float>(msg.offset[0]), static_cast<float>(msg.offset[1]), 0});
 
   // The frame stands at the bottom of the screen and the box's pivot is its bottom edge.
   const float top = GetNode()->Size().y - kBoxTopMargin - box.Size().y;
@@ -108,21 +166,88 @@ void KivUIGuide::PlaceBox(Node& box, const KivGuideMsgData& msg) {
   if (raises) places.push_back({across.x, second, 0});
 
   Node* frame = box.Parent();
-  Vec3 chosen = places.front();
-  const std::vector<Rect> pointed = PointedAt(param->data.highLight);
-  const auto covers = [&](Vec3 place, const Rect& clear) {
-    std::vector<Rect> parts{box.LocalRect()};
-    if (head) parts.push_back(InParent(*head->GetNode()));
-    return std::ranges::any_of(parts, [&](const Rect& part) {
+  if (frame == nullptr) {
+    box.SetLocalPosition(places.front());
+    return;
+  }
+  // The box's parts about its place, in the frame's units, and where they fall on the screen from a place.
+  std::vector<Rect> parts{box.LocalRect()};
+  for (const Node* part : {head ? head->GetNode() : nullptr, po.Get()}) {
+    if (part != nullptr && part->IsActive()) parts.push_back(InParent(*part));
+  }
+  const auto partsAt = [&](Vec3 place) {
+    std::vector<Rect> rects;
+    for (const Rect& part : parts) {
       const Vec2 low = part.Min() + Vec2(place), high = part.Max() + Vec2(place);
-      return Rect::FromCorners(Canvas::LocalToScreen(frame, low), Canvas::LocalToScreen(frame, high))
-          .Overlaps(clear);
+      rects.push_back(
+          Rect::FromCorners(Canvas::LocalToScreen(frame, low), Canvas::LocalToScreen(frame, high)));
+    }
+    return rects;
+  };
+  const auto covers = [&](Vec3 place, const std::vector<Rect>& clear) {
+    return std::ranges::any_of(partsAt(place), [&](const Rect& part) {
+      return std::ranges::any_of(clear, [&](const Rect& one) { return Overlap(part, one); });
     });
   };
-  // The panel first; failing that, the target alone.
-  for (auto clear = pointed.rbegin(); frame != nullptr && clear != pointed.rend(); ++clear) {
-    const auto free = std::ranges::find_if(places, [&](Vec3 place) { return !covers(place, *clear); });
-    if (free == places.end()) continue;
+
+  // A corner that covers a button moves off it, up or down and inward, the shorter way first; each place
+  // reached that keeps clear of every button follows its corner.
+  const std::vector<Rect> buttons = ScreenButtons(*GetNode());
+  placedAmong_ = buttons;
+  const Vec2 screen = Screen::Size();
+  const Vec2 origin = Canvas::LocalToScreen(frame, {0, 0});
+  const Vec2 unit = Canvas::LocalToScreen(frame, {1, 1}) - origin;  // screen pixels to a frame unit
+  const float lowest = bottom, highest = raises ? top : bottom;
+  const auto fits = [&](Vec3 place) {
+    const Rect all = Bounds(partsAt(place));
+    return place.y >= lowest - kNudge && place.y <= highest + kNudge && all.x >= -kNudge &&
+           all.y >= -kNudge && all.Max().x <= screen.x + kNudge && all.Max().y <= screen.y + kNudge;
+  };
+  std::vector<Vec3> candidates;
+  const std::function<void(Vec3, bool, bool, int)> clearOf = [&](Vec3 place, bool up, bool right, int moves) {
+    std::vector<Rect> hit;
+    for (const Rect& button : buttons) {
+      if (covers(place, {button})) hit.push_back(button);
+    }
+    if (hit.empty()) {
+      candidates.push_back(place);
+      return;
+    }
+    if (moves == 0) return;
+    const Rect all = Bounds(partsAt(place)), blocking = Bounds(hit);
+    const float gap = kButtonGap * unit.y;
+    const float rise = up ? blocking.Max().y - all.y + gap : all.Max().y - blocking.y + gap;
+    const float side = right ? blocking.Max().x - all.x + gap : all.Max().x - blocking.x + gap;
+    const Vec3 lifted = place + Vec3(0, (up ? rise : -rise) / unit.y, 0);
+    const Vec3 moved = place + Vec3((right ? side : -side) / unit.x, 0, 0);
+    for (const Vec3 next : rise <= side ? std::array{lifted, moved} : std::array{moved, lifted}) {
+      if (fits(next)) clearOf(next, up, right, moves - 1);
+    }
+  };
+  for (const Vec3 place : places) {
+    candidates.push_back(place);
+    const bool up = place.y == bottom || !raises;
+    const bool right = Canvas::LocalToScreen(frame, Vec2(place)).x < screen.x / 2;
+    clearOf(place, up, right, kMostMoves);
+  }
+
+  // Best clear of the target, its panel and every button; then of the target and the buttons, since a step
+  // may ask for a button; then of what the step points at alone, and last of the buttons alone.
+  const std::vector<Rect> pointed = PointedAt(param->data.highLight);
+  std::vector<std::vector<Rect>> wishes;
+  if (!pointed.empty()) {
+    wishes.push_back(pointed);
+    wishes.back().insert(wishes.back().end(), buttons.begin(), buttons.end());
+    wishes.push_back({pointed.front()});
+    wishes.back().insert(wishes.back().end(), buttons.begin(), buttons.end());
+    wishes.push_back(pointed);
+    wishes.push_back({pointed.front()});
+  }
+  wishes.push_back(buttons);
+  Vec3 chosen = places.front();
+  for (const std::vector<Rect>& clear : wishes) {
+    const auto free = std::ranges::find_if(candidates, [&](Vec3 place) { return !covers(place, clear); });
+    if (free == candidates.end()) continue;
     chosen = *free;
     break;
   }

@@ -3,6 +3,8 @@
 // close also closes the spotlight and tells the tutorial.
 #pragma once
 
+#include <vector>
+
 #include "game/Game.h"
 #include "game/lib/Singleton.h"
 #include "game/lib/ui/KivDialog.h"
@@ -36,8 +38,14 @@ class KivUIGuide : public KivDialog {
   Ref<Image> head;
   const KivDialogOpenGuide* param = nullptr;
 
+  // Frames that the buttons below must keep still before the box moves off the ones that came or moved
+  // since it was placed: it follows a panel once the panel has come to rest, not all the way in.
+  static constexpr int kSettleFrames = 6;
+
   void OnShowed() override;
   void OnCloseAnimEnd() override;
+  // Places the box again once the buttons below have changed and settled.
+  void OnFrame() override;
 
   void Describe(Fields& fields) override;
 
@@ -46,9 +54,16 @@ class KivUIGuide : public KivDialog {
 
  private:
   // Fits the box to its text, and puts it by the speaker, or at the top for a step that asks, unless that
-  // covers what the step points at: then on the first other side or height that keeps clear of it. On a
-  // phone held upright the bottom places stand above the row of buttons there.
+  // covers what the step points at or a button of the screen below: then on the first other side or height,
+  // or a place moved off the buttons from one of them, that keeps clear of both; failing that, of the target
+  // first. On a phone held upright the bottom places stand above the row of buttons there.
   void PlaceBox(Node& box, const KivGuideMsgData& msg);
+  // Calls PlaceBox with the speech box, when the dialog shows one.
+  void PlaceBox();
+
+  std::vector<Rect> placedAmong_;  // the buttons below, on the screen, when the box was placed
+  std::vector<Rect> seen_;         // and as they were last frame
+  int steadyFrames_ = 0;           // frames for which they have not changed
 };
 
 // A full-screen blocker over all input, shown for a time.
