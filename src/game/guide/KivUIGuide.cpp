@@ -220,8 +220,12 @@ void KivUIGuide::PlaceBox(Node& box, const KivGuideMsgData& msg) {
     const float side = right ? blocking.Max().x - all.x + gap : all.Max().x - blocking.x + gap;
     const Vec3 lifted = place + Vec3(0, (up ? rise : -rise) / unit.y, 0);
     const Vec3 moved = place + Vec3((right ? side : -side) / unit.x, 0, 0);
+    // Moved inward the box keeps to its own half of the screen: past the middle it would stand on the other
+    // side, which comes later, in the order of the corners.
+    const float middle = Canvas::LocalToScreen(frame, Vec2(moved)).x;
+    const bool ownHalf = right ? middle <= screen.x / 2 : middle >= screen.x / 2;
     for (const Vec3 next : rise <= side ? std::array{lifted, moved} : std::array{moved, lifted}) {
-      if (fits(next)) clearOf(next, up, right, moves - 1);
+      if (fits(next) && (next == lifted || ownHalf)) clearOf(next, up, right, moves - 1);
     }
   };
   for (const Vec3 place : places) {
