@@ -1,6 +1,6 @@
-// Where the guide's speech stands on landscape screens of several shapes, in the running game: at every
-// step of the first guides on the board, at home and inside an area, the speech box, the speaker's head and
-// the tail keep off every button of the screens below and off what the step points at, so that the player
+// Where the guide's speech stands on screens of several shapes, wide and upright, in the running game: at
+// every step of the first guides on the board, at home and inside an area, the speech box, the speaker's head
+// and the tail keep off every button of the screens below and off what the step points at, so that the player
 // can tap whatever the step asks for.
 #include <string>
 #include <vector>
@@ -181,7 +181,8 @@ TEST_P(GuideSpeechPlacementPlayTest, TheGuidesAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuideSpeechPlacementPlayTest,
-                         ::testing::Values(Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{1024, 768}),
+                         ::testing::Values(Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{1024, 768},
+                                           Vec2{720, 1560}),
                          [](const auto& screen) {
                            return fmt::format("{}x{}", screen.param.x, screen.param.y);
                          });
