@@ -1,5 +1,6 @@
 // Every guide that the game starts, played to its end by touches from a state in which the game starts it:
 // the moment that starts it happens by touches too, except for the guides that only the console starts.
+#include "game/guide/KivUIGuideMgr.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -212,10 +213,16 @@ TEST_F(GuidesPlayTest, TheFirstDecorationAfterTheFirstDelivery) {
     until buy_btn_get 4
     wait 1
     tap buy_btn_get
-    until btn_2 4
+    wait 0.5
+    until dialog_guide(Clone)/frame/box/text 4)");
+  // The looks are announced once the fish for the task have landed and the style panel shows, so that
+  // however soon that speech is closed, the next step finds the look it points at.
+  ASSERT_TRUE(IsVisible("decorate_show/photos/slot_2/photo/btn_2"));
+  Play("tap 1700,760 \n wait 1");
+  EXPECT_NE(Ask("nodes").find("Tap a look to try it."), std::string::npos);
+  EXPECT_TRUE(KivFramework::KivUIGuideMgr::Instance()->Target("btn_2"));
+  Play(R"(
     wait 1
-    tap 1700,760
-    wait 2
     tap btn_2
     wait 2
     tap btn_yes
