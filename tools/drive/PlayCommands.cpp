@@ -20,6 +20,7 @@
 #include "game/data/KivJsonTask.h"
 #include "game/data/KivUserLogic.h"
 #include "game/guide/KivGuide.h"
+#include "game/guide/KivUIGuide.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "game/task/KivTaskManager.h"
 
@@ -39,6 +40,7 @@ constexpr int kGuideTries = 40;           // touches for one guide before it is 
 constexpr int kMarkerSeconds = 3;         // for the home's area markers to show
 constexpr int kSpotlightTries = 4;        // taps on one spotlit target that stays
 constexpr int kSpeechTries = 2;           // taps on one speech box that stays
+constexpr int kGuideRests = 20;           // half seconds at home waiting for a guide's next step
 constexpr int kChainDepth = 12;           // merges looked ahead along a chain
 
 const char* const kDialogLayers[] = {"layerNormal", "layerPop", "layerWarring"};
@@ -119,6 +121,7 @@ class Player {
   std::map<std::string, int> speechTries_;  // by guide and text
   std::map<std::string, int> spotTries_;    // by guide and target
   std::set<std::string> warnedGuides_;
+  int guideRests_ = 0;  // half seconds waited in a row at home for the running guide
   std::string idleReason_;
 
   // ---- Time and touches.
@@ -162,7 +165,14 @@ class Player {
   // ---- One decision.
 
   void Step() {
-    if (FollowGuide()) return;
+    // The guide's input lock keeps every touch away: a tap then would be taken for one that did nothing.
+    if (const KivUIGuideLock* lock = KivUIGuideLock::Instance();
+        lock != nullptr && lock->GetNode()->IsActive())
+      return Rest(0.5f);
+    if (FollowGuide()) {
+      guideRests_ = 0;
+      return;
+    }
     if (CloseDialog()) return;  // the settings have a button of the same name as the title's
     if (Tap("btn_login", "log in")) return Rest(1);
     if (FindTarget("board/btn_toMap") && KivUIMergeMap::Instance() != nullptr) return PlayBoard();
@@ -344,7 +354,21 @@ class Player {
 
   // ---- Home and the decoration.
 
+  // Between the steps of a guide at home the screen waits for a flight, a purchase or the fish to land: the
+  // player waits too rather than go its own way, unless the guide shows nothing for long.
+  bool AwaitGuide() {
+    if (KivUIGuideMgr::RunningId().empty()) {
+      guideRests_ = 0;
+      return false;
+    }
+    if (guideRests_ >= kGuideRests) return false;
+    ++guideRests_;
+    Rest(0.5f);
+    return true;
+  }
+
   void PlayHome() {
+    if (AwaitGuide()) return;
     areaSteps_ = 0;
     if (Time::FrameCount() >= decorateAfter_ && EnterAffordableArea()) return;
     Tap("btn_toBoard", "to the board");
@@ -390,6 +414,7 @@ class Player {
   void PlayArea() {
     // The style panel is left only by keeping a style, whether a task opened it or a tap on a finished one.
     if (FindTarget("decorate_show/btn_yes")) return PickStyle();
+    if (AwaitGuide()) return;
     if (++areaSteps_ > kAreaTries || Time::FrameCount() < decorateAfter_) {
       decorateAfter_ = Time::FrameCount() + kDecorateRestSeconds * 60;
       // A buy bubble at home, outside any area, has no back button: the board button leaves it.
