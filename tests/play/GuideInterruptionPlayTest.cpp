@@ -91,7 +91,9 @@ TEST_F(StrayTaps, DuringTheFirstGuideLeaveItToBeFinished) {
     Play(touch);
     Play(kStrayTaps);
   }
-  EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "");
+  // The first guide is over, and the first decoration's follows it.
+  EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "g12016");
+  EXPECT_TRUE(Logged("引导结束：g12000"));
   ExpectPlayable();
 }
 

@@ -1,5 +1,6 @@
 // Every guide that the game starts, played to its end by touches from a state in which the game starts it:
 // the moment that starts it happens by touches too, except for the guides that only the console starts.
+#include "game/data/KivJsonGuide.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "support/PlayTest.h"
 
@@ -237,6 +238,22 @@ TEST_F(GuidesPlayTest, TheFirstDecorationAfterTheFirstDelivery) {
   ExpectFinished("g12016", 13);
   // The fireplace was bought and kept in the look the finger showed.
   EXPECT_NE(Ask("record workdata").find("|3:27:2|"), std::string::npos);
+}
+
+// A new player, from the title on, by the sensible player's touches: the first delivery's fish land while the
+// first guide still shows its last speech, and the first decoration's guide follows that guide, each of its
+// steps finding what it points at, before the player decorates on its own.
+TEST_F(GuidesPlayTest, ANewPlayerMeetsTheFirstDecoration) {
+  Ask("play 150");
+  ASSERT_TRUE(Logged("执行引导：g12016"));
+  const std::size_t steps = KivFramework::KivJsonGuide::GetDataFromId("g12016")->data.size();
+  for (std::size_t index = 0; index < steps; ++index)
+    EXPECT_TRUE(Logged(fmt::format("引导步骤：g12016,index：{}", index))) << index;
+  EXPECT_TRUE(Logged("引导结束：g12016"));
+  EXPECT_FALSE(Logged("路径没找到"));
+  EXPECT_FALSE(Logged("the spotlight's target is off the screen"));
+  EXPECT_FALSE(Logged("play: dead end"));
+  EXPECT_FALSE(Logged("play: the area did not open"));  // a tap made under the guide's input lock
 }
 
 TEST_F(GuidesPlayTest, TheConsoleOnlyGuides) {
