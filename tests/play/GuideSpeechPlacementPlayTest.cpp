@@ -103,7 +103,8 @@ TEST_P(GuideSpeechPlacementPlayTest, TheFirstGuideOnTheBoard) {
   Play("tap order101/btn_ok \n wait 3");
   ExpectSpeechClear("well done");
   Play(CloseSpeech());
-  EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "");
+  // The first decoration's guide follows the first guide.
+  EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "g12016");
 }
 
 TEST_P(GuideSpeechPlacementPlayTest, TheFirstDecorationOnTheBoardAtHomeAndInAnArea) {
