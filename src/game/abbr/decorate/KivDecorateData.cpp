@@ -44,6 +44,7 @@ void KivDecorateData::Init() {
   isAnim_ = false;
   enteredArea_ = -1;
   pendingArea_ = -1;
+  settled_.reset();
   Subscribe();
   Logic().Init();
   ReadOpenList();
@@ -220,6 +221,7 @@ void KivDecorateData::CompleteTask(int taskId, int cost, int style) {
   Logic().SetTask(taskId, style);
   ReadOpenList();
   if (cost >= 0) KivUserLogic::Instance()->Sub("fish", cost);  // a free task (kFreeTask) charges nothing
+  settled_ = Settled{taskId, Settle(taskId)};
 }
 
 void KivDecorateData::OnlyTask(int taskId) {
@@ -227,7 +229,13 @@ void KivDecorateData::OnlyTask(int taskId) {
   Logic().SetTask(fmt::format("{}_{}", RoomID(), taskId));
 }
 
+// Settling twice would raise the room counter twice: the confirmation reads what the commit decided.
 int KivDecorateData::ComparArea(int taskId) {
+  if (settled_ && settled_->task == taskId) return settled_->next;
+  return Settle(taskId);
+}
+
+int KivDecorateData::Settle(int taskId) {
   const int bought = AreaOf(taskId);
   int next = -1;
   if (!curIdList_.empty() && curIdList_[0] != kRoomFinished) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/Game.h"
 #include "game/abbr/KivCameraData.h"
@@ -62,9 +63,12 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   // The cost of the next two tasks while the first area is played; -1 otherwise.
   int SuccessorTask();
   bool AllComplete() const { return curIdList_.size() == 1 && curIdList_[0] == kRoomFinished; }
-  // Records the purchase and pays for it; a free task pays nothing.
+  // Records the purchase and pays for it; a free task pays nothing. What follows it in the records (the
+  // open tasks that keep play in the area, the next room's unlock) is settled and saved here too, so that a
+  // game that starts again before the style is confirmed finds it as the confirmation would have left it.
   void CompleteTask(int taskId, int cost, int style);
-  // After a purchase: kStayInArea, kRoomFinished (the next room is unlocked) or the area to enter next.
+  // After a purchase: kStayInArea, kRoomFinished (the next room is unlocked) or the area to enter next; for
+  // the task last committed, what its commit settled.
   int ComparArea(int taskId);
   // Without `report` grants the task's awards; with it reports those of the last grant, an entry at a time:
   // name ("fish", ... or an element id), icon resource id, count.
@@ -131,6 +135,8 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   int AreaOf(int taskId);
   int Expense(const std::string& taskId);
   void OnlyTask(int taskId);
+  // Where play goes after the purchase of a task, and the records that this changes.
+  int Settle(int taskId);
   // After a purchase the next area is asked for with a delay, while the camera is still flying back; the
   // state enters it once that flight has ended (an area marker enters on requests without a delay).
   void Subscribe();
@@ -154,6 +160,12 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   int pendingArea_ = -1;  // the area to enter when the flight under way ends
   int visit_ = 0;         // counts LeaveArea: the timed ends of flights from before it are dropped
   bool subscribed_ = false;
+  // The task of the last purchase committed in this main scene, and where play goes after it.
+  struct Settled {
+    int task = 0;
+    int next = kRoomFinished;
+  };
+  std::optional<Settled> settled_;
 };
 
 }  // namespace KivFramework

@@ -18,6 +18,7 @@
 #include "game/lib/view/KivParticleBase.h"
 #include "game/main/KivMain.h"
 #include "game/ui/KivUIDecPro.h"
+#include "game/ui/KivUIPlot.h"
 
 namespace KivFramework {
 
@@ -254,6 +255,10 @@ void KivUIDecorate::BuySuccess() {
         state->GetAwd(task);
         state->ChangeDecorate(task, 1);
         state->CompleteTask(task, cost, 1);
+        // The task's story is told after the style is confirmed; kept with the purchase, a game that starts
+        // again before that still tells it.
+        if (const HomeInfo* info = state->GetHomeInfo(task); info != nullptr && !info->plot.empty())
+          KivPlotPending::Add(info->plot);
         ExecuteFunc(task, kMarkerDestroy);
         buyfunc.erase(task);
         buying_ = false;
