@@ -137,6 +137,48 @@ TEST_F(UiFrameworkTest, ATapOnTheBackdropClosesTheDialogOnce) {
   EXPECT_TRUE(Ui().dialogOpenList.empty());
 }
 
+// A dialog that is hidden or destroyed while it plays its close animation no longer counts as there: the
+// tutorial, which hides while any dialog is there, would otherwise stay hidden for good. One shown again
+// plays the rest of its close and then goes.
+TEST_F(UiFrameworkTest, ADialogHiddenOrDestroyedWhileClosingIsNoLongerThere) {
+  const auto there = [] {
+    return Ui().HasDialog(
+        [](const KivDialogOpenEvent& request) { return request.dialogName == "dialog_Pop"; });
+  };
+  struct Way {
+    const char* name;
+    std::function<void(KivDialog*)> before;  // before the close
+    std::function<void(KivDialog*)> after;   // in the same frame as the close
+  };
+  const auto hide = [](KivDialog* dialog) { dialog->GetNode()->SetActive(false); };
+  const std::vector<Way> ways{
+      {"hidden", {}, hide},
+      {"its layer hidden", {}, [](KivDialog*) { Ui().layerDialog->Find("layerPop")->SetActive(false); }},
+      {"closed while hidden", hide, {}},
+      {"destroyed", {}, [](KivDialog* dialog) { dialog->GetNode()->Destroy(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    TestRequest{"dialog_Pop"}.OpenPopDialog();
+    Frames();
+    KivDialog* dialog = Shown("layerPop");
+    if (way.before) way.before(dialog);
+    dialog->CloseDialog();
+    if (way.after) way.after(dialog);
+    Frames();
+    EXPECT_FALSE(there());
+    Wait(1);
+    EXPECT_FALSE(there());
+    // Shown again, it ends its close.
+    Node* layer = Ui().layerDialog->Find("layerPop");
+    layer->SetActive(true);
+    for (Node* left : layer->Children()) left->SetActive(true);
+    Wait(0.5f);
+    EXPECT_FALSE(there());
+    EXPECT_THAT(In("layerPop"), testing::IsEmpty());
+  }
+}
+
 TEST_F(UiFrameworkTest, ButtonsCoolDownAndTheirLockAndDisabledStatesStopWhatTheyShould) {
   Node* node = Make(R"({"name": "btn", "include": "ui/button"})", canvas);
   Frames();

@@ -124,8 +124,13 @@ Node* KivUIManger::LayerOf(KivDialogMode mode) const {
 bool KivUIManger::HasDialog(const std::function<bool(const KivDialogOpenEvent&)>& which) const {
   const auto picked = [&](const KivDialogParam& request) { return request != nullptr && which(*request); };
   const auto there = [&](const Ref<KivDialog>& shown) { return shown && picked(shown->dialogParam); };
+  // A closed dialog that is hidden (itself, its layer, or by a child) plays no close animation until it
+  // shows again, and may never do so: only while it plays does it count.
+  const auto closing = [&](const Ref<KivDialog>& shown) {
+    return there(shown) && shown->GetNode()->IsActive();
+  };
   return std::ranges::any_of(dialogOpenList, picked) || std::ranges::any_of(loading_, picked) ||
-         std::ranges::any_of(dialogList, there) || std::ranges::any_of(closing_, there);
+         std::ranges::any_of(dialogList, there) || std::ranges::any_of(closing_, closing);
 }
 
 void KivUIManger::CloseDialog(KivDialog* dialog) {

@@ -78,7 +78,7 @@ class KivUIManger : public Component {
   // The layer node a dialog of that mode goes in; FullScreen dialogs go with the Normal ones.
   Node* LayerOf(KivDialogMode mode) const;
   // Whether a dialog whose request `which` picks is on screen or on its way there: queued, loading, shown,
-  // or closed and still playing its close animation.
+  // or closed and still playing its close animation (not while it is hidden, when it plays none).
   bool HasDialog(const std::function<bool(const KivDialogOpenEvent&)>& which) const;
 
   void cover();
