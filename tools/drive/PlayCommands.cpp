@@ -93,6 +93,7 @@ class Player {
     while (Left() > 0 && !Platform::QuitRequested()) {
       const std::int64_t before = Time::FrameCount();
       Step();
+      NoteFirstTask();
       if (Time::FrameCount() == before) Rest(1.0f / Driver::kFramesPerSecond);
       if (Time::FrameCount() == before) break;  // the game has stopped running frames
     }
@@ -160,6 +161,14 @@ class Player {
     if (KivUIMergeMap::Instance() == board) return false;
     Log::Info("play: the board has gone; going on from what shows");
     return true;
+  }
+
+  // Stamps the seconds into the play at which the first task was done, by the player's own choice or by
+  // following a guide.
+  void NoteFirstTask() {
+    if (tally_.firstTask == 0 && KivDecorateData::Instance()->GetCompleteCount() > tasksAtStart_)
+      tally_.firstTask = static_cast<int>(std::max<std::int64_t>(
+          1, (Time::FrameCount() - start_ + Driver::kFramesPerSecond - 1) / Driver::kFramesPerSecond));
   }
 
   // ---- One decision.
@@ -437,9 +446,6 @@ class Player {
     Tap("btn_yes", "keep the style");
     Rest(2);
     areaSteps_ = 0;
-    if (tally_.firstTask == 0 && KivDecorateData::Instance()->GetCompleteCount() > tasksAtStart_)
-      tally_.firstTask = static_cast<int>(std::max<std::int64_t>(
-          1, (Time::FrameCount() - start_ + Driver::kFramesPerSecond - 1) / Driver::kFramesPerSecond));
     Log::Info(fmt::format("play: task done in style {}; {} done in all", style,
                           KivDecorateData::Instance()->GetCompleteCount()));
   }
