@@ -1,4 +1,4 @@
-// The story, the guide's speech and the board's small controls on a phone held upright, in the running game:
+// The story, the guide's speech, the top bar and the board's small controls on a phone held upright, in the
 // their text is as large on the screen as text must be, the round buttons are a thumb's size, all of it is on
 // the screen, and the speech keeps clear of the buttons at the bottom. On the wide screen they keep their
 // landscape sizes, and the speech keeps clear of the buttons there too.
@@ -17,9 +17,10 @@ using engine::Rect;
 using engine::Scenes;
 using engine::Vec2;
 
-constexpr float kLeastText = 24;    // screen pixels, the least any text may have
-constexpr float kLeastButton = 90;  // screen pixels across a round button on a phone
-constexpr float kTolerance = 0.5f;  // pixels lost to rounding
+constexpr float kLeastText = 24;       // screen pixels, the least any text may have
+constexpr float kLeastButton = 90;     // screen pixels across a round button on a phone
+constexpr float kLeastBarButton = 60;  // screen pixels across one of the top bar's small buttons on a phone
+constexpr float kTolerance = 0.5f;     // pixels lost to rounding
 
 constexpr char kBoard[] = "canvas/board/board/";
 constexpr char kSpeech[] = "canvas/ui/layerDialog/layerWarring/dialog_guide(Clone)/frame/box/";
@@ -191,6 +192,78 @@ TEST_P(UprightScreenPlayTest, AChatStoryIsLargeAndWholeOnTheScreen) {
     EXPECT_NEAR(panel.width, 1400, 1);
     EXPECT_NEAR(panel.height, 840, 1);
   }
+}
+
+constexpr char kBar[] = "canvas/tobar/topbar/";
+
+// The top bar's counts with their template sizes, and its buttons: the level badge opens the level-up dialog.
+const std::vector<std::pair<std::string, float>> kBarTexts{
+    {"lev/level", 44}, {"heart/layout/heart", 36}, {"heart/layout/cd", 30},
+    {"gold/gold", 38}, {"diamond/diamond", 38},    {"fish/bk/num", 38}};
+const std::vector<std::pair<std::string, float>> kBarButtons{
+    {"lev/icon", 104}, {"heart/add", 64}, {"gold/add", 64}, {"diamond/add", 64}, {"fish/go", 64}};
+
+TEST_P(UprightScreenPlayTest, TheTopBarIsLargeAndKeepsClearOfWhatSitsBelowIt) {
+  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store guideP 11111111111111111111111111111111");
+  Play("store fishP 20");
+  Play(kSignInAtHome);
+  for (const auto& [text, wide] : kBarTexts) ExpectText(kBar + text, wide);
+  std::vector<std::string> parts;
+  for (const auto& [button, wide] : kBarButtons) {
+    SCOPED_TRACE(button);
+    const Rect rect = OnScreen(kBar + button);
+    if (Upright()) {
+      EXPECT_GE(std::min(rect.width, rect.height), kLeastBarButton - kTolerance);
+    } else {
+      EXPECT_NEAR(rect.width, wide, kTolerance);
+    }
+    parts.push_back(kBar + button);
+  }
+  for (const char* counter : {"lev", "heart", "gold", "diamond", "fish"}) {
+    parts.push_back(kBar + std::string(counter));
+    parts.push_back(kBar + std::string(counter) + (std::string(counter) == "fish" ? "/tips" : "/icon"));
+  }
+  for (const std::string& part : parts) ExpectOnScreen(part);
+  // Each counter keeps clear of the others.
+  const auto group = [](const std::string& path) { return path.substr(0, path.find('/', sizeof kBar)); };
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      if (group(parts[i]) != group(parts[j])) ExpectApart(parts[i], parts[j]);
+    }
+  }
+  const auto expectClear = [&](const std::string& below) {
+    for (const std::string& part : parts) ExpectApart(part, below);
+  };
+  for (const char* button : {"left/btn_Set", "left/btn_SwitchRoom", "right/btn_minshop"})
+    expectClear(std::string("canvas/game/") + button);
+
+  Play("tap btn_toBoard \n wait 5");
+  expectClear(std::string(kBoard) + "board_order");
+  Play("tap btn_toMap \n wait 3");
+
+  // The shop draws its own counters over the bar.
+  Play("tap topbar/gold/add \n until dialog_shop(Clone)/bar 3 \n wait 1");
+  const std::string shopBar = "canvas/ui/layerDialog/layerNormal/dialog_shop(Clone)/bar/cells/";
+  for (const char* cell : {"heart", "gold", "diamond"}) {
+    ExpectText(shopBar + cell + "/text", 36);
+    ExpectOnScreen(shopBar + cell);
+  }
+  Play("tap dialog_shop(Clone)/content/btn_close \n wait 1");
+
+  // Inside an area, after a purchase, the stage bar shows under the bar.
+  Play(R"(
+    tap taskAreaPar/3/icon
+    until point/btn_icon 4
+    tap point/btn_icon
+    until buy_btn_get 3
+    tap buy_btn_get
+    until btn_yes 4
+    tap btn_2
+    wait 0.5
+    tap btn_yes
+    until layer_pro 3
+    wait 0.2)");
+  expectClear("canvas/decorate/layer_pro");
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightScreenPlayTest,
