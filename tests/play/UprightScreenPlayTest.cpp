@@ -1,7 +1,8 @@
 // The story, the guide's speech, the top bar and the board's small controls on a phone held upright, in the
-// their text is as large on the screen as text must be, the round buttons are a thumb's size, all of it is on
-// the screen, and the speech keeps clear of the buttons at the bottom. On the wide screen they keep their
-// landscape sizes, and the speech keeps clear of the buttons there too.
+// running game: their text is as large on the screen as text must be, the buttons are a thumb's size, all of
+// it is on the screen, the speech keeps clear of the buttons at the bottom and the top bar of what sits under
+// it. On the wide screen they keep their landscape sizes, and the speech keeps clear of the buttons there
+// too.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -234,8 +235,9 @@ TEST_P(UprightScreenPlayTest, TheTopBarIsLargeAndKeepsClearOfWhatSitsBelowIt) {
   const auto expectClear = [&](const std::string& below) {
     for (const std::string& part : parts) ExpectApart(part, below);
   };
-  for (const char* button : {"left/btn_Set", "left/btn_SwitchRoom", "right/btn_minshop"})
-    expectClear(std::string("canvas/game/") + button);
+  const std::vector<std::string> homeButtons{"canvas/game/left/btn_Set", "canvas/game/left/btn_SwitchRoom",
+                                             "canvas/game/right/btn_minshop"};
+  for (const std::string& button : homeButtons) expectClear(button);
 
   Play("tap btn_toBoard \n wait 5");
   expectClear(std::string(kBoard) + "board_order");
@@ -250,10 +252,12 @@ TEST_P(UprightScreenPlayTest, TheTopBarIsLargeAndKeepsClearOfWhatSitsBelowIt) {
   }
   Play("tap dialog_shop(Clone)/content/btn_close \n wait 1");
 
-  // Inside an area, after a purchase, the stage bar shows under the bar.
+  // Inside an area the home view's buttons stay, with the way back out under them; after a purchase the stage
+  // bar shows and keeps clear of them all.
+  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n wait 1");
+  expectClear("canvas/decorate/btn_back");
+  for (const std::string& button : homeButtons) ExpectApart(button, "canvas/decorate/btn_back");
   Play(R"(
-    tap taskAreaPar/3/icon
-    until point/btn_icon 4
     tap point/btn_icon
     until buy_btn_get 3
     tap buy_btn_get
@@ -263,6 +267,8 @@ TEST_P(UprightScreenPlayTest, TheTopBarIsLargeAndKeepsClearOfWhatSitsBelowIt) {
     tap btn_yes
     until layer_pro 3
     wait 0.2)");
+  for (const std::string& button : homeButtons) ExpectApart(button, "canvas/decorate/layer_pro");
+  ExpectApart("canvas/decorate/btn_back", "canvas/decorate/layer_pro");
   expectClear("canvas/decorate/layer_pro");
 }
 
