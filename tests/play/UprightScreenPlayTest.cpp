@@ -144,6 +144,22 @@ TEST_P(UprightScreenPlayTest, TheBoardsRoundButtonsAndTileBarAreLargeAndApart) {
   for (const char* line : {"lab_name", "lab_info"}) ExpectApart(bar + line, bar + "layout/btn_sell");
 }
 
+// Inside an area, the way back out sits in the home's left column below the share event's button, which
+// stays on the screen: a tap there leaves the area, and opens no event.
+TEST_P(UprightScreenPlayTest, TheBackButtonOutOfAnAreaKeepsClearOfTheShareEventsButton) {
+  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store guideP 11111111111111111111111111111111");
+  Play(kSignInAtHome);
+  Play("until btn_sevenShare/icon \n tap taskAreaPar/3/icon \n until decorate/btn_back 5 \n wait 3");
+  const std::string back = "canvas/decorate/btn_back";
+  const std::string left = "canvas/game/left/";
+  ExpectOnScreen(back);
+  for (const char* button : {"btn_Set", "btn_SwitchRoom", "btn_sevenShare/icon", "btn_sevenShare/cd"})
+    ExpectApart(back, left + button);
+  Play("tap decorate/btn_back \n until btn_toBoard 5 \n wait 1");
+  EXPECT_FALSE(IsVisible("decorate/btn_back"));
+  EXPECT_FALSE(IsVisible("dialog_seven_share(Clone)"));
+}
+
 TEST_P(UprightScreenPlayTest, AStoryIsLargeAndWholeOnTheScreen) {
   Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
   Play(kSignInAtHome);
