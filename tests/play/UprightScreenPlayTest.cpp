@@ -288,6 +288,20 @@ TEST_P(UprightScreenPlayTest, TheTopBarIsLargeAndKeepsClearOfWhatSitsBelowIt) {
   expectClear("canvas/decorate/layer_pro");
 }
 
+// The daily deals' title ribbon keeps clear of the top bar's counters, which stay in sight, dimmed, behind
+// it.
+TEST_P(UprightScreenPlayTest, TheDailyDealsTitleKeepsClearOfTheTopBar) {
+  Play("store gp_openId P \n store plot 1 \n store levP 8 \n store guideP 11111111111111111111111111111111");
+  Play(kSignInAtHome);
+  Play("tap btn_minshop/icon \n until 0/btn_buy 5 \n wait 1");
+  const std::string deals = "canvas/ui/layerDialog/layerPop/dialog_shop_3(Clone)/content/";
+  for (const char* part : {"title", "btn_close"}) {
+    for (const char* counter : {"heart", "gold", "diamond"})
+      ExpectApart(deals + part, kBar + std::string(counter));
+    ExpectOnScreen(deals + part);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, UprightScreenPlayTest,
                          ::testing::Values(ScreenSize{{1920, 1080}, "Wide"},
                                            ScreenSize{{720, 1560}, "Upright"}),
