@@ -288,17 +288,34 @@ TEST_P(UprightScreenPlayTest, TheTopBarIsLargeAndKeepsClearOfWhatSitsBelowIt) {
   expectClear("canvas/decorate/layer_pro");
 }
 
-// The daily deals' title ribbon keeps clear of the top bar's counters, which stay in sight, dimmed, behind
-// it.
-TEST_P(UprightScreenPlayTest, TheDailyDealsTitleKeepsClearOfTheTopBar) {
+// A dialog's title ribbon and close button keep clear of the top bar's counters, which stay in sight, dimmed,
+// behind it.
+TEST_P(UprightScreenPlayTest, DialogTitlesKeepClearOfTheTopBar) {
+  struct Case {
+    const char* open;    // the touches that open it from the home view
+    const char* dialog;  // its path under the dialog layers
+    const char* close;
+  };
+  const std::vector<Case> cases{
+      {"tap btn_minshop/icon \n until 0/btn_buy 5", "layerPop/dialog_shop_3",
+       "dialog_shop_3(Clone)/content/btn_close"},
+      {"tap btn_surprised/icon \n until dialog_shopsur(Clone)/content/btn_pay 5",
+       "layerNormal/dialog_shopsur", "dialog_shopsur(Clone)/content/btn_close"},
+      {"tap btn_Set \n until btn_music 3", "layerNormal/dialog_setting",
+       "dialog_setting(Clone)/content/btn_close"},
+  };
   Play("store gp_openId P \n store plot 1 \n store levP 8 \n store guideP 11111111111111111111111111111111");
   Play(kSignInAtHome);
-  Play("tap btn_minshop/icon \n until 0/btn_buy 5 \n wait 1");
-  const std::string deals = "canvas/ui/layerDialog/layerPop/dialog_shop_3(Clone)/content/";
-  for (const char* part : {"title", "btn_close"}) {
-    for (const char* counter : {"heart", "gold", "diamond"})
-      ExpectApart(deals + part, kBar + std::string(counter));
-    ExpectOnScreen(deals + part);
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(shown.dialog);
+    Play(std::string(shown.open) + " \n wait 1");
+    const std::string content = std::string("canvas/ui/layerDialog/") + shown.dialog + "(Clone)/content/";
+    for (const char* part : {"title", "btn_close"}) {
+      for (const char* counter : {"heart", "gold", "diamond"})
+        ExpectApart(content + part, kBar + std::string(counter));
+      ExpectOnScreen(content + part);
+    }
+    Play(fmt::format("tap {} \n wait 1", shown.close));
   }
 }
 
