@@ -303,6 +303,10 @@ TEST_P(UprightScreenPlayTest, DialogTitlesKeepClearOfTheTopBar) {
        "layerNormal/dialog_shopsur", "dialog_shopsur(Clone)/content/btn_close"},
       {"tap btn_Set \n until btn_music 3", "layerNormal/dialog_setting",
        "dialog_setting(Clone)/content/btn_close"},
+      {"tap btn_Set \n until btn_sup 3 \n wait 0.5 \n tap btn_sup \n until btn_yes 3",
+       "layerPop/dialog_set_support",
+       "dialog_set_support(Clone)/content/btn_close \n wait 1 \n tap "
+       "dialog_setting(Clone)/content/btn_close"},
   };
   Play("store gp_openId P \n store plot 1 \n store levP 8 \n store guideP 11111111111111111111111111111111");
   Play(kSignInAtHome);
