@@ -37,18 +37,9 @@ TEST_F(UprightPlayTest, TheTitleTheHomeButtonsAndTheStageBarShowLarger) {
       "1");
   EXPECT_GT(Width("left/btn_Set"), 140 * kWide * 1.4f);
 
-  Play(R"(
-    tap taskAreaPar/3/icon
-    until point/btn_icon 4
-    tap point/btn_icon
-    until buy_btn_get 3
-    tap buy_btn_get
-    until btn_yes 4
-    tap btn_2
-    wait 0.5
-    tap btn_yes
-    until layer_pro 3
-    wait 0.2)");
+  Play("tap taskAreaPar/3/icon \n until point/btn_icon 4");
+  Play(kBuyFireplaceInItsArea);
+  Play("until layer_pro 3 \n wait 0.2");
   EXPECT_GT(Width("decorate/layer_pro"), 1100 * kWide * 1.5f);
 }
 

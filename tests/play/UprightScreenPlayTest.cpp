@@ -273,16 +273,8 @@ TEST_P(UprightScreenPlayTest, TheTopBarIsLargeAndKeepsClearOfWhatSitsBelowIt) {
   Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n wait 1");
   expectClear("canvas/decorate/btn_back");
   for (const std::string& button : homeButtons) ExpectApart(button, "canvas/decorate/btn_back");
-  Play(R"(
-    tap point/btn_icon
-    until buy_btn_get 3
-    tap buy_btn_get
-    until btn_yes 4
-    tap btn_2
-    wait 0.5
-    tap btn_yes
-    until layer_pro 3
-    wait 0.2)");
+  Play(kBuyFireplaceInItsArea);
+  Play("until layer_pro 3 \n wait 0.2");
   for (const std::string& button : homeButtons) ExpectApart(button, "canvas/decorate/layer_pro");
   ExpectApart("canvas/decorate/btn_back", "canvas/decorate/layer_pro");
   expectClear("canvas/decorate/layer_pro");

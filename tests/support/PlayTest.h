@@ -26,21 +26,22 @@ inline constexpr std::string_view kSignInAtHome = R"(
   until btn_toBoard
   wait 3)";
 
-// From the home view with fish enough: buys the fireplace, the first task of the fireside, through the
-// decoration screen, keeps its second style and skips the story that follows.
-inline constexpr std::string_view kBuyFireplace = R"(
-  tap taskAreaPar/3/icon
-  until point/btn_icon 4
+// Inside the fireside area, its marker shown, with fish enough: buys the fireplace, the area's first task,
+// and keeps its second style.
+inline constexpr std::string_view kBuyFireplaceInItsArea = R"(
   tap point/btn_icon
   until buy_btn_get 3
   tap buy_btn_get
   until btn_yes 4
   tap btn_2
   wait 0.5
-  tap btn_yes
-  until btn_skip 5
-  tap btn_skip
-  wait 1)";
+  tap btn_yes)";
+
+// From the home view with fish enough: goes into the fireside, buys the fireplace as above and skips the
+// story that follows.
+inline const std::string kBuyFireplace = "tap taskAreaPar/3/icon \n until point/btn_icon 4" +
+                                         std::string(kBuyFireplaceInItsArea) +
+                                         "\n until btn_skip 5 \n tap btn_skip \n wait 1";
 
 // The counts in the answer of "play", which is "name count name count ...".
 std::map<std::string, int> Tally(std::string_view answer);
