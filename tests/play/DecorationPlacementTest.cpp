@@ -36,7 +36,7 @@ class DecorationPlacementTest : public PlayTest, public ::testing::WithParamInte
  protected:
   DecorationPlacementTest() {
     options.size = GetParam().size;
-    Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+    Play(kSavedPlayerPastTheGuides);
     Play(kSignInAtHome);
   }
 

@@ -59,7 +59,7 @@ void PrintTo(const Purchase& purchase, std::ostream* out) {
 class DecorationRestartTest : public PlayTest {
  protected:
   void Begin(const Purchase& purchase) {
-    Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+    Play(kSavedPlayerPastTheGuides);
     Play(fmt::format("store fishP {} \n store workdataP {}", purchase.fish, purchase.save));
     Play(kSignInAtHome);
     Play(fmt::format("tap taskAreaPar/{}/icon \n until point/btn_icon 4", purchase.area));

@@ -19,9 +19,7 @@ constexpr std::string_view kOpenSupport = R"(
 
 class SettingsPlayTest : public PlayTest {
  protected:
-  void SetUp() override {
-    Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
-  }
+  void SetUp() override { Play(kSavedPlayerPastTheGuides); }
   // Signs in, after the store commands given, and opens the settings.
   void Open(std::string_view prepare = "") {
     if (!prepare.empty()) Play(prepare);

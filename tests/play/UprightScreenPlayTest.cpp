@@ -111,7 +111,7 @@ TEST_P(UprightScreenPlayTest, TheFirstGuidesSpeechOnTheBoardIsLargeAndKeepsClear
 }
 
 TEST_P(UprightScreenPlayTest, TheBoardsRoundButtonsAndTileBarAreLargeAndApart) {
-  Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+  Play(kSavedPlayerPastTheGuides);
   Play(kSignInAtHome);
   // A press plays the button's animation, which sets its scale: the buttons keep their size through it. Then
   // a pebble: the bar shows its name, what it does and the sell button.
@@ -161,7 +161,7 @@ TEST_P(UprightScreenPlayTest, TheBackButtonOutOfAnAreaKeepsClearOfTheShareEvents
 }
 
 TEST_P(UprightScreenPlayTest, AStoryIsLargeAndWholeOnTheScreen) {
-  Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+  Play(kSavedPlayerPastTheGuides);
   Play(kSignInAtHome);
   // The second line has a speaker: both portraits and a name plate show.
   Play(
@@ -189,7 +189,7 @@ TEST_P(UprightScreenPlayTest, AStoryIsLargeAndWholeOnTheScreen) {
 }
 
 TEST_P(UprightScreenPlayTest, AChatStoryIsLargeAndWholeOnTheScreen) {
-  Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+  Play(kSavedPlayerPastTheGuides);
   Play(kSignInAtHome);
   // Three bubbles: the narrator's, the left speaker's and the right one's, mirrored.
   Play("gm p=room1_fire \n until dialog_plot(Clone) 3 \n wait 1 \n tap 5,5 \n wait 1 \n tap 5,5 \n wait 2");

@@ -19,6 +19,10 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 
+// A saved player who has seen the opening comic and finished every guide; to run before the first frame.
+inline constexpr std::string_view kSavedPlayerPastTheGuides =
+    "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111";
+
 // The script lines that take a saved player from the title to the home view, settled.
 inline constexpr std::string_view kSignInAtHome = R"(
   until btn_login
