@@ -1,5 +1,5 @@
-// A day as a player far from UTC lives it: the share event's day turns at the device's local midnight, when
-// the game announces the new day, and not at UTC's.
+// A day as a player far from UTC lives it: the share event's and the shops' days turn at the device's local
+// midnight, when the game announces the new day, and not at UTC's.
 #include "support/PlayTest.h"
 
 namespace {
@@ -47,6 +47,42 @@ TEST_P(LocalMidnightPlayTest, AShareJustAfterLocalMidnightCountsForTheNewDay) {
   Play(kShare);
   EXPECT_EQ(Ask("record diamond"), "10");  // the second day's
   EXPECT_EQ(Ask("record gold"), "100");
+}
+
+// A mini shop left open across local midnight offers the new day's rows, in the same run; before it, a video
+// refused for the day says so and grants nothing.
+TEST_P(LocalMidnightPlayTest, AMiniShopLeftOpenAcrossMidnightOffersTheNewDaysRows) {
+  const int offset = GetParam();
+  const std::int64_t midnight = (drive::Driver::kDefaultNow + offset) / kDay * kDay + kDay - offset;
+  options.now = midnight - 90;
+  options.utcOffset = offset;
+  const std::string today = std::to_string(midnight - 100);
+  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store guideP 11111111111111111111111111111111");
+  Play(fmt::format("store board_save_timeP {} \n store buyheart_P {}:7:0:2 \n store ad 100,{},1",
+                   *options.now, today, today));
+  Play(kSignInAtHome);
+  Play("tap btn_minshop/icon \n until 0/btn_gray 5 \n wait 1");
+  EXPECT_TRUE(IsVisible("2/btn_gray"));
+  Play("tap 1/btn_ad \n wait 0.5");
+  const auto shows = [&](std::string_view text) {
+    for (const engine::Json& node : AskJson("nodes").Items())
+      if (node["text"].Or(std::string()) == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows("No more videos today. Come back tomorrow!"));
+  Play("wait 3");
+  EXPECT_EQ(Ask("record queue"), "");
+  EXPECT_TRUE(IsVisible("1/btn_ad"));
+
+  ASSERT_LT(engine::Clock::UnixSeconds(), midnight);
+  Play("wait 90");
+  EXPECT_TRUE(IsVisible("0/btn_buy"));
+  EXPECT_TRUE(IsVisible("1/btn_ad"));
+  EXPECT_TRUE(IsVisible("2/btn_ad"));
+  EXPECT_FALSE(IsVisible("0/btn_gray"));
+  EXPECT_FALSE(IsVisible("2/btn_gray"));
+  Play("tap 1/btn_ad \n until 1/btn_pay 5");
+  EXPECT_NE(Ask("record queue"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(WestOfUtcOnItAndEastOfIt, LocalMidnightPlayTest, testing::Values(-36000, 0, 28800),

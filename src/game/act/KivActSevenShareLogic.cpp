@@ -1,5 +1,7 @@
 #include "game/act/KivActSevenShareLogic.h"
 
+#include <utility>
+
 #include "game/act/KivActivityLogic.h"
 #include "game/common/KivDateTools.h"
 #include "game/common/KivGameTools.h"
@@ -13,9 +15,6 @@ namespace {
 
 ProcessLocal<KivActSevenShareLogic> instance;
 
-// The time of the game clock's first local midnight in a run.
-constexpr int kMidnight = 0;
-
 }  // namespace
 
 KivActSevenShareLogic* KivActSevenShareLogic::Instance() {
@@ -23,17 +22,17 @@ KivActSevenShareLogic* KivActSevenShareLogic::Instance() {
 }
 
 int KivActSevenShareLogic::Now() {
-  return KivDateTools::Cutm();
+  return KivDateTools::GetCurtm();
 }
 
 void KivActSevenShareLogic::Init() {
-  if (!listening_) {
-    KivEvent::On<KivEventOnTime>(this, [this](const KivEventOnTime& e) {
-      if (e.time != kMidnight) return;
-      isTodayShare = false;
+  if (!std::exchange(listening_, true)) {
+    // A new day: the share is open again unless the record says today has its share already (the clock
+    // may have been set back past the day of the last one).
+    KivEvent::On<KivEventOnTime>(this, [this] {
+      isTodayShare = shareDays < kDays && SharedToday();
       KivActivityLogic::Instance()->ShowSevenShareIcon();
     });
-    listening_ = true;
   }
   actName = "share";
   GetActData();
@@ -56,13 +55,20 @@ void KivActSevenShareLogic::Init() {
 
 bool KivActSevenShareLogic::SharedToday() const {
   const int last = KivGameTools::IntParse(KivWorkData::Instance()->GetD(KivWorkData::WD_7SHARE_ST));
-  // The same clock and the same local day as the share was stored with and as the midnight event keeps.
-  return last > 0 && KivDateTools::IsLocalEqualDay(last);
+  // The same clock and the same local day as the share was stored with and as the day-change event keeps.
+  return last > 0 && KivDateTools::IsToday(last);
+}
+
+std::string KivActSevenShareLogic::Refusal() const {
+  if (!actdata || Now() < startST || Now() >= endST) return "share.closed";
+  if (KivUserLogic::Instance()->GetLevel() < actdata->level) return "share.locked";
+  if (shareDays >= kDays) return "share.all_done";
+  if (isTodayShare || (shareDays > 0 && SharedToday())) return "share.tips_hasShared";
+  return "";
 }
 
 bool KivActSevenShareLogic::IsOpen() const {
-  return actdata && KivUserLogic::Instance()->GetLevel() >= actdata->level && shareDays < kDays &&
-         !isTodayShare && Now() >= startST && Now() < endST;
+  return Refusal().empty();
 }
 
 int KivActSevenShareLogic::GetEndTime() const {

@@ -14,7 +14,8 @@ class KivActSevenShareLogic : public KivActLogicBase {
   static constexpr int kDays = 7;
   static KivActSevenShareLogic* Instance();
 
-  // The clock of the event: the device's, in Unix seconds. Its days are local dates.
+  // The clock of the event: the server's, the clock of every day rule, in Unix seconds. Its days are local
+  // dates.
   static int Now();
 
   void Init() override;
@@ -23,6 +24,8 @@ class KivActSevenShareLogic : public KivActLogicBase {
   bool IsOpen() const override;
   // Seconds to the end (negative after it); 0 without an entry.
   int GetEndTime() const override;
+  // Why a share now would be refused, as a text key; empty when it would be counted.
+  std::string Refusal() const;
   // Records today's share; false, changing nothing, when today has one already.
   bool OnShared();
 

@@ -23,6 +23,7 @@ void KivTimeManager::Init() {
   GetSaveTime();
   if (Hux::IsGM() && Hux::Flags().GMTS > 0) saveTm -= Hux::Flags().GMTS;
   secondToNextDay = KivDateTools::GetOneDayTime();
+  if (*lastDay_ == 0) *lastDay_ = KivDateTools::Today();
   startTime = true;
 }
 
@@ -47,7 +48,11 @@ void KivTimeManager::OnFrame() {
 void KivTimeManager::TimeUpdate() {
   KivUserData::Instance()->TimeUpdate();
   KivMergeMapData::Instance()->TimeUpdate();
-  if (secondToNextDay-- == 1) KivEventOnTime{0};
+  secondToNextDay = KivDateTools::GetOneDayTime();
+  const int today = KivDateTools::Today();
+  if (today <= *lastDay_) return;
+  *lastDay_ = today;
+  KivEventOnTime{0};
 }
 
 }  // namespace KivFramework

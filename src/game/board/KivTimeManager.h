@@ -1,5 +1,8 @@
 // The game's one-second clock, a component of the main scene. Each tick lets the player record count down
-// to its next save, advances the board's tiles, and counts down to local midnight to announce the new day.
+// to its next save, advances the board's tiles, and announces the new day once the local date has moved past
+// the last one announced (or seen at the first start) in this process: at each local midnight of a game left
+// open, and at the first tick after an absence that crossed one. A clock set back, or a zone moved west,
+// announces nothing until its date has moved past the last one again.
 #pragma once
 
 #include "game/Game.h"
@@ -16,6 +19,9 @@ class KivTimeManager : public Component {
   bool startTime = false;
   int secondToNextDay = -1;  // seconds to the next local midnight; -1 until Init
 
+  // The last local date announced or seen at the first start of this process, as days since 1970.
+  static int LastDay() { return *lastDay_; }
+
   // Starts the clock; the main scene calls it before the board starts.
   void Init();
   // Reads the record's board save time into saveTm.
@@ -31,6 +37,8 @@ class KivTimeManager : public Component {
 
  private:
   static inline ProcessLocal<Ref<KivTimeManager>> instance_;
+  // Outlives the main scene, which starts again after a long absence, so that its new day is still announced.
+  static inline ProcessLocal<int> lastDay_;
 };
 
 }  // namespace KivFramework

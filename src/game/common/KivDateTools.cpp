@@ -70,12 +70,20 @@ std::string KivDateTools::TimestampToDate(int time) {
                      clock.minutes().count(), clock.seconds().count());
 }
 
-bool KivDateTools::IsEqualDay(int a, int b) {
-  return LocalDayOf(a) == LocalDayOf(b > 0 ? b : GetCurtm());
+std::string KivDateTools::TodayText() {
+  return TimestampToDay(Today() * kSecondsPerDay);
 }
 
-bool KivDateTools::IsLocalEqualDay(int time) {
-  return LocalDayOf(time) == LocalDayOf(Timestamp());
+int KivDateTools::LocalDay(int time) {
+  return static_cast<int>(LocalDayOf(time).time_since_epoch().count());
+}
+
+int KivDateTools::Today() {
+  return LocalDay(GetCurtm());
+}
+
+bool KivDateTools::IsToday(int time) {
+  return LocalDay(time) >= Today();
 }
 
 bool KivDateTools::IntervalDay(int time, int days) {
@@ -87,7 +95,8 @@ int KivDateTools::GetLocalTime() {
 }
 
 int KivDateTools::GetOneDayTime() {
-  return kSecondsPerDay - static_cast<int>(SinceMidnight(GetLocalTime()).count());
+  return kSecondsPerDay -
+         static_cast<int>(SinceMidnight(Saturated(Clock::LocalSecondsAt(GetCurtm()))).count());
 }
 
 std::string KivDateTools::TM_Format(int tm, bool sim, std::string_view colon, bool unday) {

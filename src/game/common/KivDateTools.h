@@ -1,6 +1,7 @@
 // The game's clocks and calendar days. Times are whole seconds since 1970-01-01 00:00 UTC. Every day rule of
-// the game changes day at the device's local midnight, when the game clock announces the new day, so that a
-// daily count, a once-a-day share and the day-change event all agree on what "today" is.
+// the game reads one clock, the server's, in the device's time zone: its days change at local midnight, when
+// the game clock announces the new day, so that a daily count, a once-a-day share, a daily video, the
+// day-change event and the countdown to it all agree on what "today" is.
 #pragma once
 
 #include <string>
@@ -28,16 +29,22 @@ class KivDateTools {
   static void SetTmdv(int offset);
 
   // The UTC date and time, for logs and reports.
-  static std::string TimestampToDay(int time);                 // "yyyy-MM-dd"
+  static std::string TimestampToDay(int time);  // "yyyy-MM-dd"
+  // Today's local date on the server's clock, "yyyy-MM-dd".
+  static std::string TodayText();
   static std::string TimestampToDate(int time = Timestamp());  // "yyyy-MM-dd HH:mm:ss"
-  // Whether two times fall on the same local date.
-  static bool IsEqualDay(int a, int b = 0);     // b <= 0 stands for GetCurtm()
-  static bool IsLocalEqualDay(int time);        // as the device's now
+  // The local date of a moment, as days since 1970-01-01.
+  static int LocalDay(int time);
+  // Today's local date on the server's clock, the clock of every day rule.
+  static int Today();
+  // Whether a time stamped by the server's clock belongs to today. A stamp from a later date, left by a clock
+  // that has since been set back, counts as today too: setting a clock back opens no new day.
+  static bool IsToday(int time);
   static bool IntervalDay(int time, int days);  // whether more than that many days have passed
 
   // The wall clock, time zone included.
   static int GetLocalTime();
-  // Seconds to the next local midnight, from 1 to a whole day.
+  // Seconds to the next local midnight on the server's clock, from 1 to a whole day.
   static int GetOneDayTime();
   // The start of a date such as "2023-1-5", comparable with GetLocalTime(); 0 when it is no date.
   static int GetTimeStameByDate(std::string_view date);

@@ -40,12 +40,13 @@ KivADResult KivADManager::GetAdState(int id) {
     result.hasCount = triple[2];
     result.hasGetAward = 0;
     const int now = KivDateTools::GetCurtm();
-    if (KivDateTools::IsEqualDay(last, now)) {
+    if (KivDateTools::IsToday(last)) {
       if (triple[2] >= row->maxCount) {
         result.code = KivADState::cannot_count;
       } else if (now - last < row->watchCd) {
         result.code = KivADState::cannot_cd;
-        result.cd = row->watchCd - (now - last);
+        // A view stamped later than now, by a clock since set back, waits one whole cool-down.
+        result.cd = std::min(row->watchCd, row->watchCd - (now - last));
       }
     } else {
       SaveIdData(id, last, 0);

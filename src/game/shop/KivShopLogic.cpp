@@ -46,7 +46,7 @@ KivShopLogic* KivShopLogic::Instance() {
 
 std::string KivShopLogic::DayRecord(const std::string& stored, int counters, int now) {
   std::vector<std::string> fields = Split(stored, ":");
-  if (!stored.empty() && KivDateTools::IsLocalEqualDay(KivGameTools::IntParse(fields[0]))) {
+  if (!stored.empty() && KivDateTools::IsToday(KivGameTools::IntParse(fields[0]))) {
     if (static_cast<int>(fields.size()) >= counters + 1) return stored;
     std::string padded = stored;
     for (auto n = fields.size(); n < static_cast<std::size_t>(counters) + 1; ++n) padded += ":0";
@@ -57,23 +57,14 @@ std::string KivShopLogic::DayRecord(const std::string& stored, int counters, int
   return fresh;
 }
 
-bool KivShopLogic::IsLocalEqualDay(const std::string& time) {
-  return KivDateTools::IsLocalEqualDay(KivGameTools::IntParse(time));
+bool KivShopLogic::IsToday(const std::string& time) {
+  return KivDateTools::IsToday(KivGameTools::IntParse(time));
 }
 
 void KivShopLogic::Init() {
-  const int now = KivDateTools::Timestamp();
-  const std::string stored = KivLocalDB::JRead(KivLocalDB::BUY_HEART);
-  buy_h = DayRecord(stored, static_cast<int>(KivShopParam::shop3data.size()), now);
-  if (buy_h != stored) KivLocalDB::JSave(KivLocalDB::BUY_HEART, buy_h);
-  buy_heart_list = Split(buy_h, ":");
-
-  KivWorkData* work = KivWorkData::Instance();
-  const std::string bag = work->GetD(KivWorkData::WD_SHOP_HOMEBAG);
-  homebag = DayRecord(bag, 1, now);
-  // A player who never bought a home pack has no record to restart; the first purchase stores one.
-  if (!bag.empty() && homebag != bag) work->SetD(KivWorkData::WD_SHOP_HOMEBAG, homebag);
-  homebaglist = Split(homebag, ":");
+  ReadDayRecords();
+  // A game left open across midnight turns its day records then, as the share does.
+  KivEvent::On<KivEventOnTime>(this, [this] { NewDay(); });
 
   // The board model asks for a shop whenever the player runs short on it; the bag's shortage of gold opens
   // the mini shop over the bag, which it hides meanwhile.
@@ -88,6 +79,31 @@ void KivShopLogic::Init() {
     }
     OpenShop(reason, false, bag);
   });
+}
+
+void KivShopLogic::NewDay() {
+  ReadDayRecords();
+  // The counts that the shortage router keeps from the mini shop's rows are yesterday's.
+  d_buy_h_count = GetCount(1);
+  buy_p_count = GetCount(2);
+  g_buy_h_count = GetCount(3);
+  // The tile offers, once made in this process, are made anew (or read, when another run made today's).
+  if (!element.empty()) InitElement();
+}
+
+void KivShopLogic::ReadDayRecords() {
+  const int now = KivDateTools::GetCurtm();
+  const std::string stored = KivLocalDB::JRead(KivLocalDB::BUY_HEART);
+  buy_h = DayRecord(stored, static_cast<int>(KivShopParam::shop3data.size()), now);
+  if (buy_h != stored) KivLocalDB::JSave(KivLocalDB::BUY_HEART, buy_h);
+  buy_heart_list = Split(buy_h, ":");
+
+  KivWorkData* work = KivWorkData::Instance();
+  const std::string bag = work->GetD(KivWorkData::WD_SHOP_HOMEBAG);
+  homebag = DayRecord(bag, 1, now);
+  // A player who never bought a home pack has no record to restart; the first purchase stores one.
+  if (!bag.empty() && homebag != bag) work->SetD(KivWorkData::WD_SHOP_HOMEBAG, homebag);
+  homebaglist = Split(homebag, ":");
 }
 
 void KivShopLogic::OpenShop(const std::string& key, bool toGold, KivDialog* parent) {

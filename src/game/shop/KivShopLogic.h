@@ -40,8 +40,11 @@ class KivShopLogic : public engine::Object {
   // Day records: a day stamp (Unix seconds), then `counters` counters, joined by ":". One from an earlier
   // local date, or empty, starts again at now with zeros; a short one is padded. Gives the record as stored.
   static std::string DayRecord(const std::string& stored, int counters, int now);
-  // Whether a Unix time given as text falls on today's local date.
-  static bool IsLocalEqualDay(const std::string& time);
+  // Whether a time stamp given as text belongs to today (KivDateTools::IsToday).
+  static bool IsToday(const std::string& time);
+  // The day-change event: the day records, the counts kept from them and the tile offers turn over. Changes
+  // nothing on the same day, so that a screen may call it before it shows the new day.
+  void NewDay();
 
   // Mini shop counters, from 1: diamond heart packs, piggy row, gold row, blind-box row.
   int GetCount(int index);
@@ -97,12 +100,13 @@ class KivShopLogic : public engine::Object {
 
   // ---- The day's tile offers (work-data slots 17 and 18) and the order-based picks.
   // The record is a day stamp and eight entries "element_bought_price", joined by ":"; entries 1 to 6 are
-  // the offers, 7 and 8 stay "0_0_0". It is made at the first call on a new local date and then kept.
+  // the offers, 7 and 8 stay "0_0_0". It is made at the first call on a new local date, or at the day-change
+  // event once the offers have been shown, and then kept.
   static constexpr int kElementEntries = 8;
   static constexpr int kElementOffers = 6;
   static constexpr int kElementMaxBuy = 5;  // of each offer a day
 
-  // The record's fields; loaded or made on the first call of the process.
+  // The record's fields; loaded or made on the first call of the process, and again on a new day.
   std::vector<std::string> Element();
   void InitElement();
   void ResetElement();
@@ -160,4 +164,6 @@ class KivShopLogic : public engine::Object {
 
  private:
   void Init();
+  // Reads the mini shop's and the home packs' day records, starting either again on a new day.
+  void ReadDayRecords();
 };

@@ -55,7 +55,7 @@ void KivShopLogic::InitElement() {
   KivWorkData* work = KivWorkData::Instance();
   const std::string stored = work->GetD(KivWorkData::WD_SHOP_ELEMENT);
   const std::vector<std::string> fields = Split(stored, ":");
-  if (!stored.empty() && fields.size() == kElementEntries + 1 && IsLocalEqualDay(fields[0])) {
+  if (!stored.empty() && fields.size() == kElementEntries + 1 && IsToday(fields[0])) {
     element = stored;
     elementList = fields;
     return;
@@ -67,7 +67,7 @@ void KivShopLogic::InitElement() {
 
 void KivShopLogic::ResetElement() {
   SortTask().TaskTopThree().TopThreeAnimMax();
-  elementList = Split(std::to_string(KivDateTools::Timestamp()) + ":0:0:0:0:0:0:0:0", ":");
+  elementList = Split(std::to_string(KivDateTools::GetCurtm()) + ":0:0:0:0:0:0:0:0", ":");
   std::array<int, kElementOffers> ids{};
   ids[0] = GetLvlProp(max, KivShopParam::eleOnemin, KivShopParam::eleOnemax + 1);
   ids[1] = Rarity();

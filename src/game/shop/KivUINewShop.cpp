@@ -5,9 +5,11 @@
 #include "engine/ui/ScrollView.h"
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
+#include "game/common/KivEvent.h"
 #include "game/common/KivGameCommon.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivUserLogic.h"
+#include "game/gameevent/KivEvents.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/ui/KivFly.h"
 #include "game/lib/ui/KivUITools.h"
@@ -76,6 +78,12 @@ void KivUINewShop::InitEvent() {
   KivUITools::SetButton<KivButton>(item_next, "btn_next", [this](KivButtonEvent e) { BtnNext(e); });
   if (btn_frsh_ele)
     KivUITools::SetButton<KivButton>(btn_frsh_ele, "", [this](KivButtonEvent e) { BtnRefrshEle(e); });
+  // A shop left open across midnight turns its tile offers over to the new day's, so that a tap buys what it
+  // shows.
+  KivEvent::On<KivEventOnTime>(this, [this] {
+    KivShopLogic::Instance()->NewDay();
+    if (loadEle) RefrshElement(true);
+  });
 }
 
 void KivUINewShop::OnShowed() {

@@ -129,7 +129,7 @@ Vec3 KivUIShop::GetPos(int idx) const {
 int KivUIShop::HeartRule() {
   value = KivLocalDB::JRead(KivLocalDB::BUY_HEART);
   const std::vector<std::string> fields = Split(value, ":");
-  if (value.empty() || fields.size() < 2 || !KivDateTools::IsLocalEqualDay(KivGameTools::IntParse(fields[0])))
+  if (value.empty() || fields.size() < 2 || !KivDateTools::IsToday(KivGameTools::IntParse(fields[0])))
     ResetLocal(value);
   return KivGameTools::IntParse(Split(value, ":")[1]);
 }
@@ -138,7 +138,7 @@ void KivUIShop::ResetLocal(std::string& record) {
   // The shop rules keep further counters of the day in the same record: a new day starts them again at 0,
   // as they would, instead of cutting them off.
   const std::size_t fields = Split(record, ":").size();
-  std::string fresh = std::to_string(KivDateTools::Timestamp()) + ":1";
+  std::string fresh = std::to_string(KivDateTools::GetCurtm()) + ":1";
   for (std::size_t i = 2; i < fields; ++i) fresh += ":0";
   record = fresh;
   KivLocalDB::JSave(KivLocalDB::BUY_HEART, record);

@@ -1,8 +1,11 @@
 #include "game/shop/KivUIShop3.h"
 
+#include "game/common/KivDateTools.h"
+#include "game/common/KivEvent.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonMergeTile.h"
 #include "game/data/KivUserLogic.h"
+#include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivFly.h"
 #include "game/lib/ui/KivUITools.h"
@@ -20,6 +23,19 @@ REGISTER_COMPONENT(KivShop3);
 void KivUIShop3::Describe(Fields& fields) {
   KivDialog::Describe(fields);
   fields.Required("layout", layout);
+}
+
+void KivUIShop3::InitEvent() {
+  KivDialog::InitEvent();
+  // A mini shop left open across midnight shows the new day's rows.
+  KivEvent::On<KivEventOnTime>(this, [this] {
+    KivShopLogic::Instance()->NewDay();
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      Node* row = layout->Find(std::to_string(i));
+      if (KivShop3* shop = row != nullptr ? row->GetComponent<KivShop3>() : nullptr)
+        shop->Reset(data[i], static_cast<int>(i));
+    }
+  });
 }
 
 void KivUIShop3::OnShowed() {
@@ -64,6 +80,12 @@ void KivShop3::Init(const std::string& str, int index) {
   KivGameTools::ShowMergeList(GetNode(), sp[0], 1);
   if (icon) KivUITools::Imgs(meta->res_id, icon, kIconSize);
   RefrshBtn();
+}
+
+void KivShop3::Reset(const std::string& str, int index) {
+  if (meta != nullptr) ShowState(false);
+  conIdx = 0;
+  Init(str, index);
 }
 
 void KivShop3::ShowState(bool show) {
@@ -172,10 +194,29 @@ void KivShop3::Ads(KivButtonEvent /*event*/) {
   const int count = saved.size() > 2 ? saved[2] : 0;
   ads->WatchAd(placement,
                Bind([this, count, maxCount = row->maxCount, why = row->eventType](const KivADResult& result) {
+                 // A placement with no views a day needs no video; any other refusal is told, and grants
+                 // nothing.
+                 const bool noVideo = result.code == KivADState::cannot_count && maxCount == 0;
+                 if (result.code != KivADState::can && !noVideo) return TellAdRefusal(result);
                  if (!result.watchSuccess && count < maxCount)
                    return KivDialogOpenMSG("aderror").OpenWarringDialog();
                  if (count + 1 >= maxCount) Fly(why);
                }));
+}
+
+void KivShop3::TellAdRefusal(const KivADResult& result) {
+  switch (result.code) {
+    case KivADState::cannot_lev:
+      return KivDialogOpenMSG("ad.locked", {std::to_string(result.adData ? result.adData->openLev : 0)})
+          .OpenWarringDialog();
+    case KivADState::cannot_count:
+      return KivDialogOpenMSG("ad.none_today").OpenWarringDialog();
+    case KivADState::cannot_cd:
+      return KivDialogOpenMSG("ad.wait", {KivDateTools::TM_Format(result.cd, true, "", false)})
+          .OpenWarringDialog();
+    default:
+      return KivDialogOpenMSG("ad.unavailable").OpenWarringDialog();
+  }
 }
 
 void KivShop3::Grant(int type, const KivAwardMap& awd, const std::string& why, bool free) {

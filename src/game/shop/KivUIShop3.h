@@ -12,6 +12,7 @@
 namespace KivFramework {
 
 struct KivJsonMergeTileMeta;
+struct KivADResult;
 
 class KivUIShop3 : public KivDialog {
  public:
@@ -20,6 +21,7 @@ class KivUIShop3 : public KivDialog {
   Ref<Node> layout;  // the rows, named "0", "1", "2"
   std::vector<std::string> data;
 
+  void InitEvent() override;
   void OnShowed() override;
   void Show();
   void OnClosed() override;
@@ -48,6 +50,8 @@ class KivShop3 : public Component {
   int conIdx = 0;
 
   void Init(const std::string& str, int index);
+  // Sets the row up again from its text, as at a new day: the button of the state it leaves is hidden.
+  void Reset(const std::string& str, int index);
   void RefrshBtn();
   void Execute(const std::function<void()>& func_dbh, const std::function<void()>& func_manghe,
                const std::function<void()>& func_piggy, const std::function<void()>& func_gbh) const;
@@ -67,6 +71,8 @@ class KivShop3 : public Component {
 
  private:
   std::string Type() const { return sp.size() > 3 ? sp[3] : ""; }
+  // Tells the player why a video was not offered.
+  static void TellAdRefusal(const KivADResult& result);
   void ShowState(bool show);
 };
 

@@ -59,7 +59,7 @@ void KivUISetSupport::TextChange() {
 void KivUISetSupport::Confirm() {
   if (sending) return;
   const int last = Store::GetInt(kStoreKey);
-  if (last != 0 && KivDateTools::IsEqualDay(last)) {
+  if (last != 0 && KivDateTools::IsToday(last)) {
     KivDialogOpenMSG("support.only_once").OpenWarringDialog();
     return;
   }

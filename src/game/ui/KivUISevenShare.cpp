@@ -36,6 +36,12 @@ void KivUISevenShare::InitEvent() {
   KivUITools::SetButton<KivButton>(btnOpenShare, "", [this](KivButtonEvent) { OpenShare(); });
   KivUITools::SetButton<KivButton>(btnShare, "", [this](KivButtonEvent) { Share(); });
   KivEvent::On<KivEventOnShared>(this, [this](const KivEventOnShared& e) { Shared(e.code); });
+  // A dialog left open across midnight offers the new day's share; the activity service has brought the logic
+  // up to date by then.
+  KivEvent::On<KivEventOnTime>(this, [this] {
+    isTodayShare = KivActSevenShareLogic::Instance()->isTodayShare;
+    SetButton();
+  });
 }
 
 void KivUISevenShare::OnDestroy() {
@@ -128,8 +134,17 @@ void KivUISevenShare::SetButton() {
   KivGameTools::Textp(btnOpenShare.Get(), "lab", isTodayShare ? "share.shared" : "share.share");
 }
 
+void KivUISevenShare::Refuse(const std::string& why) {
+  const KivActSevenShareLogic* logic = KivActSevenShareLogic::Instance();
+  const std::vector<std::string> args = why == "share.locked" && logic->actdata
+                                            ? std::vector{std::to_string(logic->actdata->level)}
+                                            : std::vector<std::string>{};
+  KivDialogOpenMSG(why, args, kTipSeconds).OpenWarringDialog();
+}
+
 void KivUISevenShare::OpenShare() {
-  if (isTodayShare) return KivDialogOpenMSG("share.tips_hasShared", {}, 2).OpenWarringDialog();
+  // The logic's word, not the dialog's copy: the day may have turned, or the event ended, since it opened.
+  if (const std::string why = KivActSevenShareLogic::Instance()->Refusal(); !why.empty()) return Refuse(why);
   nodeShare->SetActive(true);
   if (spinning) return;
   spinning = true;
@@ -146,7 +161,12 @@ void KivUISevenShare::Share() {
 void KivUISevenShare::Shared(const std::string& code) {
   if (code != "0") return;
   // Both routes may report the same share, and a day has one share: the logic counts it or refuses.
-  if (isTodayShare || !KivActSevenShareLogic::Instance()->OnShared()) return;
+  if (isTodayShare) return;
+  KivActSevenShareLogic* logic = KivActSevenShareLogic::Instance();
+  if (!logic->OnShared()) {
+    const std::string why = logic->Refusal();
+    return Refuse(why.empty() ? "share.tips_hasShared" : why);
+  }
   const int i = sharedDays;
   isTodayShare = true;
   SetAwd(i, true);

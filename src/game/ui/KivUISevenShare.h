@@ -21,6 +21,7 @@ class KivUISevenShare : public KivDialog {
   static constexpr const char* kAwardList = "sevenShare";
   static constexpr const char* kReason = "seven_share";
   static constexpr float kSpinSeconds = 2;  // one turn of the loading mark
+  static constexpr int kTipSeconds = 2;     // a refusal's tip
 
   Ref<Node> btnShare;                  // sends the share
   Ref<Node> btnOpenShare;              // opens the share panel; label "lab"
@@ -60,6 +61,8 @@ class KivUISevenShare : public KivDialog {
   void OnDestroy() override;
 
  private:
+  // Tells the player why the share is refused: a text key of the share logic's Refusal.
+  void Refuse(const std::string& why);
   Routine FillCards();
   void LoadPicture();
 };

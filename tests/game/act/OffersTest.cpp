@@ -9,6 +9,7 @@
 #include "game/common/Hux.h"
 #include "game/common/KivDateTools.h"
 #include "game/data/KivJsonShop.h"
+#include "game/data/KivLocalDB.h"
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/data/KivWorkData.h"
@@ -223,9 +224,11 @@ TEST_F(OffersTest, OneShareCountsOneDayAndADayCountsOneShare) {
   EXPECT_EQ(Slot(KivWorkData::WD_7SHARE_ST), std::to_string(kNow));
   EXPECT_FALSE(share->IsOpen());
 
-  // The midnight event opens the event again, but the same day still holds its one share.
+  // A day-change event on the same date leaves today's share done, and says why a share is refused.
   KivEventOnTime{0};
-  EXPECT_FALSE(share->isTodayShare);
+  EXPECT_TRUE(share->isTodayShare);
+  EXPECT_FALSE(share->IsOpen());
+  EXPECT_EQ(share->Refusal(), "share.tips_hasShared");
   EXPECT_FALSE(share->OnShared());
   EXPECT_EQ(Slot(KivWorkData::WD_7SHARE_DAY), "1");
 
@@ -378,21 +381,38 @@ TEST_F(OffersTest, TheBestChoiceTierRisesWithBothPacksAndFallsWhenItsTimeRunsOut
   TakeExceptions();
 }
 
-// ---- One day for every rule: the device's, from local midnight to local midnight.
+// ---- One day for every rule: the server's clock in the device's zone, from local midnight to local
+// midnight.
 
-// The zone of each case, in seconds ahead of UTC.
-class LocalDayTest : public OffersTest, public testing::WithParamInterface<int> {
+struct Zone {
+  int utcOffset;    // the device's zone, in seconds ahead of UTC
+  int serverAhead;  // the server's clock, in seconds ahead of the device's
+};
+
+void PrintTo(const Zone& zone, std::ostream* out) {
+  *out << "zone " << zone.utcOffset << ", server " << zone.serverAhead << " s ahead";
+}
+
+class LocalDayTest : public OffersTest, public testing::WithParamInterface<Zone> {
  protected:
-  // The Unix second of the first local midnight after kNow.
-  int Midnight() const { return (kNow + GetParam()) / kDay * kDay + kDay - GetParam(); }
+  // Sets the device's clock so that the server's stands at `time`.
+  void At(int time) const {
+    Clock::Simulate(time - GetParam().serverAhead, GetParam().utcOffset);
+    KivDateTools::SetTmdv(GetParam().serverAhead);
+  }
+  // The server's Unix second of the first local midnight after kNow.
+  int Midnight() const {
+    const int zone = GetParam().utcOffset;
+    return (kNow + zone) / kDay * kDay + kDay - zone;
+  }
   // The local date of a moment, as the server names an event's days.
-  std::string LocalDate(int time) const { return KivDateTools::TimestampToDay(time + GetParam()); }
+  std::string LocalDate(int time) const { return KivDateTools::TimestampToDay(time + GetParam().utcOffset); }
 };
 
 TEST_P(LocalDayTest, EveryDayRuleTurnsWhenTheGameClockAnnouncesTheDay) {
   const int midnight = Midnight();
   const std::string lateStamp = std::to_string(midnight - 2);
-  Clock::Simulate(midnight - 2, GetParam());
+  At(midnight - 2);
   SetLevel(5);
   // An event that began with today and ends with tomorrow.
   KivActivityLogic::Instance()->DecodeCfg(ShareCfg(LocalDate(midnight - kDay), LocalDate(midnight + kDay)));
@@ -402,39 +422,50 @@ TEST_P(LocalDayTest, EveryDayRuleTurnsWhenTheGameClockAnnouncesTheDay) {
   EXPECT_TRUE(share->OnShared());
 
   // In the last seconds of the day: the offers are drawn, a record begun at the midnight that started the day
-  // is today's and one a second older is not, and the day's last view is used.
+  // is today's and one a second older is not, the day's heart packs and rows are used up, and so is the
+  // day's last view.
   KivShopLogic* shop = KivShopLogic::Instance();
   EXPECT_EQ(shop->Element()[0], lateStamp);
   const std::string begun = std::to_string(midnight - kDay);
   EXPECT_EQ(KivShopLogic::DayRecord(begun + ":7:2:2", 3, midnight - 2), begun + ":7:2:2");
   EXPECT_EQ(KivShopLogic::DayRecord(std::to_string(midnight - kDay - 1) + ":7:2:2", 3, midnight - 2),
             lateStamp + ":0:0:0");
+  EXPECT_EQ(shop->GetDBuyH(), 0);
+  shop->Refrsh(1, 7);
+  shop->SetGBuyH();
+  shop->SetGBuyH();
+  EXPECT_EQ(shop->GetDBuyH(), -1);
   KivADManager* ads = KivADManager::Instance();
   ads->jsonDic[100].maxCount = 1;
   ads->jsonDic[100].watchCd = 0;
   ads->SaveIdData(100, midnight - 2, 1);
   EXPECT_EQ(ads->GetAdState(100).code, KivADState::cannot_count);
 
-  // The game clock announces the day at local midnight.
+  // The game clock counts down to the same midnight and announces the day then.
   EXPECT_EQ(KivDateTools::GetOneDayTime(), 2);
   auto* clock = Node::Create("main")->AddComponent<KivTimeManager>();
   Frames(1);
   clock->Init();
+  EXPECT_EQ(clock->secondToNextDay, 2);
   int days = 0;
   KivEvent::On<KivEventOnTime>(this, [&] { ++days; });
-  while (Clock::UnixSeconds() <= midnight) runtime->Frame(0.5F);
+  while (KivDateTools::GetCurtm() <= midnight) runtime->Frame(0.5F);
   EXPECT_EQ(days, 1);
+  EXPECT_EQ(clock->secondToNextDay, kDay - 1);
 
-  // Straight after it the new day has its own share, and, at the next start, its own offers and counts.
+  // Straight after it, in the same run, the new day has its own share, offers, packs, rows and views.
   EXPECT_TRUE(share->IsOpen());
   EXPECT_TRUE(share->OnShared());
   EXPECT_EQ(Slot(KivWorkData::WD_7SHARE_DAY), "2");
   share->Init();  // the next fetch of the activities agrees that today's share is done
   EXPECT_TRUE(share->isTodayShare);
-  shop->element.clear();
   EXPECT_NE(shop->Element()[0], lateStamp);
-  EXPECT_EQ(KivShopLogic::DayRecord(lateStamp + ":7:2:2", 3, Clock::UnixSeconds()),
-            std::to_string(Clock::UnixSeconds()) + ":0:0:0");
+  EXPECT_EQ(Split(Slot(KivWorkData::WD_SHOP_ELEMENT), ":")[0], shop->Element()[0]);
+  EXPECT_EQ(shop->GetDBuyH(), 0);
+  EXPECT_EQ(shop->GetGBuyH(), 0);
+  EXPECT_EQ(Split(KivLocalDB::JRead(KivLocalDB::BUY_HEART), ":")[1], "0");
+  EXPECT_EQ(KivShopLogic::DayRecord(lateStamp + ":7:2:2", 3, KivDateTools::GetCurtm()),
+            std::to_string(KivDateTools::GetCurtm()) + ":0:0:0");
   EXPECT_EQ(ads->GetAdState(100).code, KivADState::can);
   TakeExceptions();
 }
@@ -446,7 +477,7 @@ TEST_P(LocalDayTest, TheShareEventRunsFromTheLocalMidnightOfItsStartToThatOfItsE
   KivActSevenShareLogic* share = KivActSevenShareLogic::Instance();
   for (const auto& [time, open] : std::vector<std::pair<int, bool>>{
            {midnight - 1, false}, {midnight, true}, {midnight + kDay - 1, true}, {midnight + kDay, false}}) {
-    Clock::Simulate(time, GetParam());
+    At(time);
     share->Init();
     EXPECT_EQ(share->IsOpen(), open) << time - midnight;
   }
@@ -455,14 +486,79 @@ TEST_P(LocalDayTest, TheShareEventRunsFromTheLocalMidnightOfItsStartToThatOfItsE
   // A share stored before the start is an earlier event's.
   KivWorkData::Instance()->SetD(KivWorkData::WD_7SHARE_DAY, "3");
   KivWorkData::Instance()->SetD(KivWorkData::WD_7SHARE_ST, std::to_string(midnight - 1));
-  Clock::Simulate(midnight, GetParam());
+  At(midnight);
   share->Init();
   EXPECT_EQ(share->shareDays, 0);
   EXPECT_TRUE(share->OnShared());
   EXPECT_EQ(Slot(KivWorkData::WD_7SHARE_DAY), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(WestOfUtcOnItAndEastOfIt, LocalDayTest, testing::Values(-36000, 0, 28800));
+// A day is announced once the local date has moved past the last one announced, whatever the clock or the
+// zone do meanwhile, and the share follows: a new day that is not one leaves today's share done.
+TEST_F(OffersTest, ADayIsAnnouncedOnlyWhenTheLocalDateMovesPastTheLastOne) {
+  const int midnight = kNow / kDay * kDay + kDay;  // 2027-01-16 00:00 UTC
+  Clock::Simulate(midnight - 10);
+  SetLevel(5);
+  KivActivityLogic::Instance()->DecodeCfg(ShareCfg("2027-1-1", "2027-2-1"));
+  KivActSevenShareLogic* share = KivActSevenShareLogic::Instance();
+  share->Init();
+  EXPECT_TRUE(share->OnShared());
+  Ref<Node> main = Node::Create("main");
+  main->AddComponent<KivTimeManager>();
+  Frames(1);
+  KivTimeManager::Instance()->Init();
+  int days = 0;
+  KivEvent::On<KivEventOnTime>(this, [&] { ++days; });
+
+  struct Moment {
+    const char* what;
+    std::function<void()> happen;
+    int announced;   // day changes announced in the seconds after it
+    bool shareOpen;  // the share's button then
+  };
+  const auto set = [](int time, int zone) { return [=] { Clock::Simulate(time, zone); }; };
+  const Moment moments[] = {
+      {"the game runs past midnight", set(midnight + 1, 0), 1, true},
+      {"today's share", [&] { EXPECT_TRUE(share->OnShared()); }, 0, false},
+      {"the clock is set back an hour", set(midnight - 3600, 0), 0, false},
+      {"and comes to the same midnight again", set(midnight + 5, 0), 0, false},
+      {"the zone moves west while the game is away", set(midnight + 60, -7200), 0, false},
+      {"and back east", set(midnight + 60, 0), 0, false},
+      {"the zone moves east across the next midnight", set(midnight + kDay - 1800, 3600), 1, true},
+      {"a new main scene after a night away",
+       [&] {
+         main->Destroy();
+         Frames(1);
+         Clock::Simulate(midnight + 2 * kDay + 60, 3600);
+         main = Node::Create("main");
+         main->AddComponent<KivTimeManager>();
+         Frames(1);
+         KivTimeManager::Instance()->Init();
+       },
+       1, true},
+  };
+  for (const Moment& moment : moments) {
+    days = 0;
+    moment.happen();
+    for (int i = 0; i < 6; ++i) runtime->Frame(0.5F);
+    EXPECT_EQ(days, moment.announced) << moment.what;
+    EXPECT_EQ(share->IsOpen(), moment.shareOpen) << moment.what;
+    if (!moment.shareOpen) {
+      EXPECT_EQ(share->Refusal(), "share.tips_hasShared") << moment.what;
+    }
+  }
+}
+
+// West of UTC, on it and east of it, and with the server's clock 20 minutes ahead of the device's or behind.
+INSTANTIATE_TEST_SUITE_P(EveryZone, LocalDayTest,
+                         testing::Values(Zone{-36000, 0}, Zone{0, 0}, Zone{28800, 0}, Zone{28800, 1200},
+                                         Zone{-36000, -1200}),
+                         [](const testing::TestParamInfo<Zone>& info) {
+                           return fmt::format("zone{}{}_server{}{}", info.param.utcOffset < 0 ? "M" : "P",
+                                              std::abs(info.param.utcOffset),
+                                              info.param.serverAhead < 0 ? "M" : "P",
+                                              std::abs(info.param.serverAhead));
+                         });
 
 }  // namespace
 }  // namespace KivFramework

@@ -96,9 +96,13 @@ TEST_F(FrameworkTest, KeepsTheDeviceServerAndLocalClocksApart) {
   Clock::Simulate(90'061, 7200);
   KivDateTools::SetTMDV(200'000);
   EXPECT_EQ(KivDateTools::TimestampToDate(), "1970-01-02 01:01:01");
-  EXPECT_TRUE(KivDateTools::IsEqualDay(190'000));
-  EXPECT_FALSE(KivDateTools::IsLocalEqualDay(190'000));
-  EXPECT_EQ(KivDateTools::GetOneDayTime(), 86'400 - 3661 - 7200);
+  // Every day rule reads the server's clock in the device's zone: 1970-01-03 09:33:20 there, while the
+  // device's own clock is at 1970-01-02 03:01:01.
+  EXPECT_EQ(KivDateTools::TodayText(), "1970-01-03");
+  EXPECT_TRUE(KivDateTools::IsToday(190'000));
+  EXPECT_FALSE(KivDateTools::IsToday(90'061));
+  EXPECT_TRUE(KivDateTools::IsToday(400'000));  // a stamp from a later date, by a clock since set back
+  EXPECT_EQ(KivDateTools::GetOneDayTime(), 86'400 - (200'000 + 7200) % 86'400);
   EXPECT_EQ(KivDateTools::GetTimeStameByDate("2023-1-5"), 1'672'876'800);
   EXPECT_EQ(KivDateTools::GetTimeStameByDate("2023-2-30"), 0);
 
