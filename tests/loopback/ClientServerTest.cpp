@@ -2,10 +2,14 @@
 #include <limits>
 
 #include "engine/os/Sqlite.h"
+#include "game/act/KivActSevenShareLogic.h"
+#include "game/act/KivActivityLogic.h"
 #include "game/common/Hux.h"
+#include "game/common/KivDateTools.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserData.h"
+#include "game/gameevent/KivEvents.h"
 #include "game/lib/log/KivSvrLog.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/net/KivHttpRequest.h"
@@ -240,6 +244,44 @@ TEST_F(ClientServerTest, ALoginRefusedForItsTokenIsSentAgainPlain) {
   Platform::Facts().launchSettings["server"] = server->Address() + "/share/jov_1.jpg#";
   EXPECT_EQ(LogIn().code, NetCode::kBadReply);
   EXPECT_EQ(KivVornNet::Token(), token);
+}
+
+// Every local day of a season's last and its successor's first has its share, whatever the zone: for a game
+// started afresh each hour, and for one left open that fetches the next season at its own midnight.
+TEST_F(ClientServerTest, NoLocalDayLosesItsShareAcrossASeasonsChange) {
+  ASSERT_EQ(LogIn().code, 0);
+  KivUserData::Instance()->Save("lev", "5");
+  KivActivityLogic* service = KivActivityLogic::Instance();
+  KivActSevenShareLogic* share = KivActSevenShareLogic::Instance();
+  constexpr int kHour = KivDateTools::kSecondsPerHour;
+  constexpr int kDay = KivDateTools::kSecondsPerDay;
+  // The seasons count from the day before the player joined, at kNow, in four weeks.
+  const int change = static_cast<int>(kNow / kDay * kDay - kDay + 28 * kDay);
+  for (const int zone : {-36000, 0, 28800, 50400}) {
+    for (const bool leftOpen : {false, true}) {
+      const int from = change - 2 * kDay - zone;
+      Clock::Simulate(from, zone);
+      server->SetTime(from);
+      service->activity_tm = 0;
+      service->OnMainShowed();
+      Settle();
+      int day = KivDateTools::Today();
+      for (int t = from; t < from + 4 * kDay; t += kHour) {
+        Clock::Simulate(t, zone);
+        server->SetTime(t);
+        if (!leftOpen) {
+          service->activity_tm = 0;
+          service->OnMainShowed();
+        } else if (KivDateTools::Today() > day) {
+          day = KivDateTools::Today();
+          KivEventOnTime{0};
+        }
+        Settle();
+        EXPECT_TRUE(share->IsOpen()) << "zone " << zone << (leftOpen ? ", left open, " : ", started, ")
+                                     << KivDateTools::TimestampToDate(t + zone) << ": " << share->Refusal();
+      }
+    }
+  }
 }
 
 // The game's store adapter and the stand-in device, across a kill of the process.

@@ -1,5 +1,6 @@
 #include "game/act/KivActivityLogic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/act/KivActMysteryBoxLogic.h"
@@ -60,22 +61,32 @@ void KivActivityLogic::Activity(std::function<void(const KivActivityMap&)> callb
     return;
   }
   Hux::Log("jvornnet.send=>activity/get2");
-  KivNetData("activity/get2").Send(Bind([this, callback = std::move(callback)](const HttpReply& reply) {
-    if (reply.result == HttpResult::InProgress) return;
-    if (!reply.error.empty()) return Hux::Error("get activity error:  " + reply.error);
-    NetHandler<GetActivityData> answer{NetCode::kBadReply, "unreadable reply"};
-    if (const std::optional<Json> envelope = KivGameTools::AnalysNetMsg(reply.body)) {
-      try {
-        answer = envelope->As<NetHandler<GetActivityData>>();
-      } catch (const JsonError&) {
-      }
-    }
-    if (answer.code != NetCode::kOk) return Hux::Error(fmt::format("get activity error:  {}", answer.code));
-    activity_tm = KivDateTools::GetCurtm() + kCachePeriod;
-    DecodeCfg(answer.data.cfg);
-    if (dic_activity.empty()) return;  // the configuration did not read
-    if (callback) callback(dic_activity);
-  }));
+  // The server answers with the seasons that the player's own date belongs to. The date goes beside the
+  // content, which stays empty, so that the request draws on chance as it always has.
+  KivNetData("activity/get2")
+      .PutP(kDayField, KivDateTools::TodayText())
+      .Send(Bind([this, callback = std::move(callback)](const HttpReply& reply) {
+        if (reply.result == HttpResult::InProgress) return;
+        if (!reply.error.empty()) return Hux::Error("get activity error:  " + reply.error);
+        NetHandler<GetActivityData> answer{NetCode::kBadReply, "unreadable reply"};
+        if (const std::optional<Json> envelope = KivGameTools::AnalysNetMsg(reply.body)) {
+          try {
+            answer = envelope->As<NetHandler<GetActivityData>>();
+          } catch (const JsonError&) {
+          }
+        }
+        if (answer.code != NetCode::kOk)
+          return Hux::Error(fmt::format("get activity error:  {}", answer.code));
+        DecodeCfg(answer.data.cfg);
+        activity_tm = KivDateTools::GetCurtm() + kCachePeriod;
+        // The held season of the share ends at a local midnight: the next day asks for the next one.
+        if (const ActDataPtr& share = actdatas.share) {
+          if (const int end = KivDateTools::GetUnixTimeByDate(share->end); end > 0)
+            activity_tm = std::min(activity_tm, end - 1);
+        }
+        if (dic_activity.empty()) return;  // the configuration did not read
+        if (callback) callback(dic_activity);
+      }));
 }
 
 void KivActivityLogic::DecodeCfg(const std::string& cfg) {
@@ -100,8 +111,14 @@ ActDataPtr KivActivityLogic::GetActivity(const std::string& code) const {
 }
 
 void KivActivityLogic::OnMainShowed() {
-  if (!std::exchange(followsLevelUps_, true))
+  if (!std::exchange(followsLevelUps_, true)) {
     KivEvent::On<KivEventOnLevelUp>(this, [this] { ShowSevenShareIcon(); });
+    // A new day after the end of the held season fetches the next one.
+    KivEvent::On<KivEventOnTime>(this, [this] {
+      if (activity_tm < KivDateTools::GetCurtm())
+        Activity(Bind([this](const KivActivityMap&) { ActivityInit(); }));
+    });
+  }
   Hux::Log("ActivityLogic.mainui_showed");
   Activity(Bind([this](const KivActivityMap&) { ActivityInit(); }));
 }

@@ -1,6 +1,7 @@
 // The server's activities: fetches their settings with "activity/get2" at most once in a long cache period,
-// files them by activity code, and lets each activity logic pick up its own entry when the main screen has
-// shown. It also publishes the state of the seven-day-share side button.
+// or once the held share season has ended, files them by activity code, and lets each activity logic pick up
+// its own entry when the main screen has shown and at each new day. It also publishes the state of the
+// seven-day-share side button.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,7 @@ class KivActivityLogic : public Singleton<KivActivityLogic> {
  public:
   static constexpr int kCachePeriod = 1800000;  // seconds a good reply is kept: about 20.8 days
   static constexpr const char* kSevenShareButton = "left/btn_sevenShare";
+  static constexpr const char* kDayField = "day";  // the request's query member: the player's local date
 
   KivActivityLogic();
 
@@ -48,7 +50,7 @@ class KivActivityLogic : public Singleton<KivActivityLogic> {
   std::vector<KivActLogicBase*> actList;
 
  private:
-  bool followsLevelUps_ = false;  // the subscription outlives the main scene, which starts again on a restart
+  bool followsLevelUps_ = false;  // the subscriptions outlive the main scene, which starts again on a restart
 };
 
 }  // namespace KivFramework

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace local {
 namespace {
@@ -31,13 +32,31 @@ nlohmann::json Activity(const char* title, const char* content, int level, secon
           {"end", Format("{:%Y-%m-%d}", end)}};
 }
 
+// The player's date, within a day of UTC's, or UTC's.
+seconds PlayerDay(const std::string& text, seconds now) {
+  const seconds utcDay = floor<days>(now);
+  int year = 0;
+  unsigned month = 0;
+  unsigned day = 0;
+  char dash1 = 0;
+  char dash2 = 0;
+  std::istringstream in(text);
+  in >> year >> dash1 >> month >> dash2 >> day;
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                         std::chrono::day(day)};
+  if (!in || dash1 != '-' || dash2 != '-' || !date.ok()) return utcDay;
+  const seconds given = std::chrono::sys_days(date).time_since_epoch();
+  return given >= utcDay - days(1) && given <= utcDay + days(1) ? given : utcDay;
+}
+
 }  // namespace
 
-std::string ActivityConfig(std::int64_t joined, std::int64_t now) {
+std::string ActivityConfig(std::int64_t joined, std::int64_t now, const std::string& playerDay) {
   // The game reads the dates as the player's own, whose day may begin up to a day before UTC's: the first
-  // season begins the day before the player joined, so that it has begun for them wherever they are.
+  // season begins the day before the player joined, so that it has begun for them wherever they are. The
+  // season is the one of the player's date, so that it changes at their midnight, not at UTC's.
   const seconds firstDay = floor<days>(seconds(joined)) - days(1);
-  const seconds start = firstDay + floor<Seasons>(seconds(now) - firstDay);
+  const seconds start = firstDay + floor<Seasons>(PlayerDay(playerDay, seconds(now)) - firstDay);
   return nlohmann::json{
       {"week", Format("{:%u}", seconds(now))},
       {"week_of_year", Format("{:%V}", seconds(now))},

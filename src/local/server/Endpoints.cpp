@@ -123,7 +123,9 @@ json Endpoints::Payed(const Fields& query) {
 }
 
 json Endpoints::Activities(const Fields& query) {
-  return {{"cfg", ActivityConfig(records_.AccountOf(sessions_.Open(query).pid).created, now_)}};
+  const auto day = query.find("day");
+  return {{"cfg", ActivityConfig(records_.AccountOf(sessions_.Open(query).pid).created, now_,
+                                 day != query.end() ? day->second : "")}};
 }
 
 json Endpoints::LastOperations(const Fields& query) {

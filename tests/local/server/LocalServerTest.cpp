@@ -201,6 +201,20 @@ TEST_F(LocalServerTest, TheShareEventAlwaysRunsAndHasItsPictures) {
     EXPECT_EQ(config["share"]["end"].Or(""), end);
     EXPECT_EQ(config["blindbox"]["e"].Or(""), "1|1");
   }
+  // The seasons of the player's own date, when it is within a day of UTC's: the day before a season's change
+  // at UTC noon is the next season's first day for a player far enough east, and the day after it the last
+  // season's last for one far enough west.
+  server->SetTime(kNewYearNoon + 27 * kDay);  // 2026-01-28, the second season's first day
+  const std::tuple<const char*, const char*> days[] = {{"2026-01-27", "2025-12-31"},
+                                                       {"2026-01-29", "2026-01-28"},
+                                                       {"2026-01-26", "2026-01-28"},
+                                                       {"2026-13-01", "2026-01-28"},
+                                                       {"soon", "2026-01-28"}};
+  for (const auto& [day, start] : days) {
+    const Json reply =
+        Call("activity/get2", {{"e", Seal("qwertyuiopa", ++message)}, {"content", "{}"}, {"day", day}});
+    EXPECT_EQ(Json::Parse(reply["data"]["cfg"].As<std::string>())["share"]["start"].Or(""), start) << day;
+  }
   EXPECT_EQ(Fetch("share/jov_2.jpg").body, "two");
   EXPECT_EQ(Fetch("share/jov_3.jpg").status, 404);
 }
