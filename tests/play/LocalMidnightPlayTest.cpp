@@ -7,13 +7,15 @@ namespace {
 constexpr std::int64_t kDay = 86'400;
 constexpr std::int64_t kBeforeMidnight = 300;  // seconds of play before local midnight
 
-// From the home view: one share by touches, its reward taken, the dialog closed.
-constexpr std::string_view kShare = R"(
+// From the home view, the share dialog.
+constexpr std::string_view kOpenShare = R"(
   until btn_sevenShare/icon
   wait 1
   tap btn_sevenShare/icon
   until dialog_seven_share(Clone)/content/btn_share
-  wait 1
+  wait 1)";
+// In the share dialog: one share by touches, its reward taken.
+constexpr std::string_view kShareInDialog = R"(
   tap content/btn_share
   until share/btn_send
   wait 1
@@ -23,9 +25,10 @@ constexpr std::string_view kShare = R"(
   until dialog_awd(Clone)/bgclose
   wait 1
   tap dialog_awd(Clone)/bgclose
-  wait 2
-  tap dialog_seven_share(Clone)/content/btn_close
-  wait 1)";
+  wait 2)";
+constexpr std::string_view kCloseShare = "tap dialog_seven_share(Clone)/content/btn_close \n wait 1";
+// From the home view: one share by touches, its reward taken, the dialog closed.
+const std::string kShare = fmt::format("{}\n{}\n{}", kOpenShare, kShareInDialog, kCloseShare);
 
 // The device's zone, in seconds ahead of UTC.
 class LocalMidnightPlayTest : public PlayTest, public testing::WithParamInterface<int> {};
@@ -45,6 +48,26 @@ TEST_P(LocalMidnightPlayTest, AShareJustAfterLocalMidnightCountsForTheNewDay) {
 
   Play(fmt::format("wait {}", kBeforeMidnight));
   Play(kShare);
+  EXPECT_EQ(Ask("record diamond"), "10");  // the second day's
+  EXPECT_EQ(Ask("record gold"), "100");
+}
+
+// A share dialog left open across local midnight offers the new day's share, with the new day's gift.
+TEST_P(LocalMidnightPlayTest, AShareDialogLeftOpenAcrossMidnightGivesTheNewDaysGift) {
+  const int offset = GetParam();
+  const std::int64_t midnight = (drive::Driver::kDefaultNow + offset) / kDay * kDay + kDay - offset;
+  options.now = midnight - 120;
+  options.utcOffset = offset;
+  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store goldP 0 \n store diamondP 0");
+  Play("store guideP 11111111111111111111111111111111 \n store board_save_timeP " +
+       std::to_string(*options.now));
+  Play(kSignInAtHome);
+  Play(kOpenShare);
+  Play(kShareInDialog);
+  EXPECT_EQ(Ask("record gold"), "100");
+  ASSERT_LT(engine::Clock::UnixSeconds(), midnight);
+  Play("wait 120");
+  Play(kShareInDialog);
   EXPECT_EQ(Ask("record diamond"), "10");  // the second day's
   EXPECT_EQ(Ask("record gold"), "100");
 }

@@ -82,7 +82,7 @@ void KivUINewShop::InitEvent() {
   // shows.
   KivEvent::On<KivEventOnTime>(this, [this] {
     KivShopLogic::Instance()->NewDay();
-    if (loadEle) RefrshElement(true);
+    if (loadEle) RefrshElement(false);  // at once: a tap in the middle of a turn would buy another offer
   });
 }
 

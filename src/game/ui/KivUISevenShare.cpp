@@ -39,8 +39,13 @@ void KivUISevenShare::InitEvent() {
   // A dialog left open across midnight offers the new day's share; the activity service has brought the logic
   // up to date by then.
   KivEvent::On<KivEventOnTime>(this, [this] {
-    isTodayShare = KivActSevenShareLogic::Instance()->isTodayShare;
+    const KivActSevenShareLogic* logic = KivActSevenShareLogic::Instance();
+    isTodayShare = logic->isTodayShare;
+    sharedDays = logic->shareDays;
+    todayAwds.clear();  // the next share's gift is the next card's
+    Start(FillCards());
     SetButton();
+    labShareDay->SetText(std::to_string(sharedDays));
   });
 }
 
