@@ -19,9 +19,6 @@ class KivTimeManager : public Component {
   bool startTime = false;
   int secondToNextDay = -1;  // seconds to the next local midnight; -1 until Init
 
-  // The last local date announced or seen at the first start of this process, as days since 1970.
-  static int LastDay() { return *lastDay_; }
-
   // Starts the clock; the main scene calls it before the board starts.
   void Init();
   // Reads the record's board save time into saveTm.
@@ -37,7 +34,8 @@ class KivTimeManager : public Component {
 
  private:
   static inline ProcessLocal<Ref<KivTimeManager>> instance_;
-  // Outlives the main scene, which starts again after a long absence, so that its new day is still announced.
+  // The last local date announced, or seen at the first start of this process, as days since 1970. It
+  // outlives the main scene, which starts again after a long absence, so that its new day is still announced.
   static inline ProcessLocal<int> lastDay_;
 };
 

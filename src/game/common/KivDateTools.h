@@ -29,9 +29,7 @@ class KivDateTools {
   static void SetTmdv(int offset);
 
   // The UTC date and time, for logs and reports.
-  static std::string TimestampToDay(int time);  // "yyyy-MM-dd"
-  // Today's local date on the server's clock, "yyyy-MM-dd".
-  static std::string TodayText();
+  static std::string TimestampToDay(int time);                 // "yyyy-MM-dd"
   static std::string TimestampToDate(int time = Timestamp());  // "yyyy-MM-dd HH:mm:ss"
   // The local date of a moment, as days since 1970-01-01.
   static int LocalDay(int time);
@@ -40,6 +38,8 @@ class KivDateTools {
   // Whether a time stamped by the server's clock belongs to today. A stamp from a later date, left by a clock
   // that has since been set back, counts as today too: setting a clock back opens no new day.
   static bool IsToday(int time);
+  // Today's local date on the server's clock, "yyyy-MM-dd".
+  static std::string TodayText();
   static bool IntervalDay(int time, int days);  // whether more than that many days have passed
 
   // The wall clock, time zone included.
