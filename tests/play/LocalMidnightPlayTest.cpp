@@ -31,16 +31,24 @@ constexpr std::string_view kCloseShare = "tap dialog_seven_share(Clone)/content/
 const std::string kShare = fmt::format("{}\n{}\n{}", kOpenShare, kShareInDialog, kCloseShare);
 
 // The device's zone, in seconds ahead of UTC.
-class LocalMidnightPlayTest : public PlayTest, public testing::WithParamInterface<int> {};
+class LocalMidnightPlayTest : public PlayTest, public testing::WithParamInterface<int> {
+ protected:
+  // A level-5 player with no gold and no diamonds, whose game starts `seconds` before the local midnight that
+  // this gives back.
+  std::int64_t StartBeforeMidnight(std::int64_t seconds) {
+    const int offset = GetParam();
+    const std::int64_t midnight = (drive::Driver::kDefaultNow + offset) / kDay * kDay + kDay - offset;
+    options.now = midnight - seconds;
+    options.utcOffset = offset;
+    Play("store gp_openId P \n store plot 1 \n store levP 5 \n store goldP 0 \n store diamondP 0");
+    Play("store guideP 11111111111111111111111111111111 \n store board_save_timeP " +
+         std::to_string(*options.now));
+    return midnight;
+  }
+};
 
 TEST_P(LocalMidnightPlayTest, AShareJustAfterLocalMidnightCountsForTheNewDay) {
-  const int offset = GetParam();
-  const std::int64_t midnight = (drive::Driver::kDefaultNow + offset) / kDay * kDay + kDay - offset;
-  options.now = midnight - kBeforeMidnight;
-  options.utcOffset = offset;
-  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store goldP 0 \n store diamondP 0");
-  Play("store guideP 11111111111111111111111111111111 \n store board_save_timeP " +
-       std::to_string(*options.now));
+  const std::int64_t midnight = StartBeforeMidnight(kBeforeMidnight);
   Play(kSignInAtHome);
   Play(kShare);
   ASSERT_LT(engine::Clock::UnixSeconds(), midnight);
@@ -54,13 +62,7 @@ TEST_P(LocalMidnightPlayTest, AShareJustAfterLocalMidnightCountsForTheNewDay) {
 
 // A share dialog left open across local midnight offers the new day's share, with the new day's gift.
 TEST_P(LocalMidnightPlayTest, AShareDialogLeftOpenAcrossMidnightGivesTheNewDaysGift) {
-  const int offset = GetParam();
-  const std::int64_t midnight = (drive::Driver::kDefaultNow + offset) / kDay * kDay + kDay - offset;
-  options.now = midnight - 120;
-  options.utcOffset = offset;
-  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store goldP 0 \n store diamondP 0");
-  Play("store guideP 11111111111111111111111111111111 \n store board_save_timeP " +
-       std::to_string(*options.now));
+  const std::int64_t midnight = StartBeforeMidnight(120);
   Play(kSignInAtHome);
   Play(kOpenShare);
   Play(kShareInDialog);
@@ -75,14 +77,9 @@ TEST_P(LocalMidnightPlayTest, AShareDialogLeftOpenAcrossMidnightGivesTheNewDaysG
 // A mini shop left open across local midnight offers the new day's rows, in the same run; before it, a video
 // refused for the day says so and grants nothing.
 TEST_P(LocalMidnightPlayTest, AMiniShopLeftOpenAcrossMidnightOffersTheNewDaysRows) {
-  const int offset = GetParam();
-  const std::int64_t midnight = (drive::Driver::kDefaultNow + offset) / kDay * kDay + kDay - offset;
-  options.now = midnight - 90;
-  options.utcOffset = offset;
+  const std::int64_t midnight = StartBeforeMidnight(90);
   const std::string today = std::to_string(midnight - 100);
-  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store guideP 11111111111111111111111111111111");
-  Play(fmt::format("store board_save_timeP {} \n store buyheart_P {}:7:0:2 \n store ad 100,{},1",
-                   *options.now, today, today));
+  Play(fmt::format("store buyheart_P {}:7:0:2 \n store ad 100,{},1", today, today));
   Play(kSignInAtHome);
   Play("tap btn_minshop/icon \n until 0/btn_gray 5 \n wait 1");
   EXPECT_TRUE(IsVisible("2/btn_gray"));
