@@ -274,26 +274,36 @@ TEST_F(BoardScreenTest, ABubbleThatRunsOutWhileDraggedEndsTheDrag) {
   ExpectGridAgrees();
 }
 
-// A sold tile comes back to its cell; when that cell was filled since, to the free cell GetRound picks.
+// A sold tile comes back to its cell; when that cell was filled since, to the free cell GetRound picks round
+// it (the corner while that is free), with a view, framed. The same rule as with no views (BoardPanelsTest).
 TEST_F(BoardScreenTest, AnUndoneSaleGoesToItsCellOrElseToTheGetRoundCell) {
-  OpenBoard("AZ13A1103A1104");
-  for (const bool refilled : {false, true}) {
-    SCOPED_TRACE(refilled);
-    Screen().MoveToPool(2, 1);
-    KivMergeMapData::TilePtr sold = Model().DelTile(2, 1, true, true);
-    ASSERT_NE(sold, nullptr);
-    if (refilled) Model().AddNewTile(std::make_unique<KivTileData>(1201), 2, 1, Screen().GetTileFormPool());
-    const KivFramework::KivCell expected = refilled ? Model().GetRound(nullptr) : KivFramework::KivCell{2, 1};
-    Screen().TileBackFormSale(std::move(sold));
-    ASSERT_NE(Model().Get(expected), nullptr);
-    EXPECT_EQ(Model().Get(expected)->id, 1103);
-    if (refilled) {
-      EXPECT_EQ(Model().Get(2, 1)->id, 1201);
-    }
+  struct Case {
+    const char* since;
+    std::vector<KivFramework::KivCell> taken;
+    KivFramework::KivCell back;
+  };
+  const Case cases[] = {
+      {"nothing", {}, {2, 1}},
+      {"a tile on its cell, the corner free", {{2, 1}}, {0, 0}},
+      {"tiles on its cell and in the corner", {{2, 1}, {0, 0}}, {3, 2}},  // (2, 2) above holds a shell
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.since);
+    OpenBoard("AZ13A1103A1104");
+    KivUIMergeTop* bar = KivUIMergeTop::Instance();
+    Play("tap cell:2,1 \n wait 1");
+    bar->Sell();
+    ASSERT_EQ(Model().Get(2, 1), nullptr);
+    for (const KivFramework::KivCell& cell : c.taken)
+      Model().AddNewTile(std::make_unique<KivTileData>(1201), cell.col, cell.row, Screen().GetTileFormPool());
+    bar->UndoSale(KivFramework::KivButtonEvent::Click);
+    ASSERT_NE(Model().Get(c.back), nullptr);
+    EXPECT_EQ(Model().Get(c.back)->id, 1103);
     ExpectGridAgrees();
-    EXPECT_EQ(Screen().nowSelectTile.Get(), View(expected.col, expected.row));
+    EXPECT_EQ(Screen().nowSelectTile.Get(), View(c.back.col, c.back.row));
+    EXPECT_EQ(CountOf(1103), 1);  // never copied
+    Restart();
   }
-  EXPECT_EQ(CountOf(1103), 1);  // sold twice, back twice, never copied
 }
 
 // On a full board a collected gold tile's view is the only spare one, so the next tile takes it. The frame

@@ -1,7 +1,8 @@
 // The hot update against a file server on loopback: the packaged bundles are unpacked, the version checked,
 // a patch downloaded (an error page and a corrupted copy first, each fetched again), the bundles decrypted,
-// and the game plays with the patched table, start after start until an app update brings its own. Also the
-// update-required and the no-server starts.
+// and the game plays with the patched table, start after start; after an app update, with its own packaged
+// tables or its own patch, whatever the description taken over before holds. Also the update-required and the
+// no-server starts.
 #include <httplib.h>
 
 #include <atomic>
@@ -69,6 +70,10 @@ class HotUpdatePlayTest : public PlayTest {
         reply.set_content(patch, "application/octet-stream");
       }
     });
+    server_.Get("/files/tables_v3.bin", [this](const auto&, httplib::Response& reply) {
+      ++newPatchRequests;
+      reply.set_content(newPatch, "application/octet-stream");
+    });
     base = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
     thread_ = std::jthread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
@@ -99,11 +104,29 @@ class HotUpdatePlayTest : public PlayTest {
         R"(<GameVersion Version="{}"><Patches Version="{}" Des="first">{}</Patches></GameVersion>)", version,
         set, files);
   }
-  std::string PatchFile(const std::string& name) const {
-    return fmt::format(
-        R"(<Files Name="{}" Url="{}/files/tables_v2.bin" Platform="Android" MD5="{}" Size="2048"/>)", name,
-        base, engine::Md5Hex(patch));
+  std::string PatchFile(const std::string& name) const { return PatchFile(name, "tables_v2.bin", patch); }
+  std::string PatchFile(const std::string& name, const std::string& file, const std::string& bytes) const {
+    return fmt::format(R"(<Files Name="{}" Url="{}/files/{}" Platform="Android" MD5="{}" Size="2048"/>)",
+                       name, base, file, engine::Md5Hex(bytes));
   }
+  // The app as updated to version 1.1, with the bundles of its own tables.
+  void UpdateTheApp(const Build& updated) {
+    const std::string tables = updated.Tables();
+    WriteAsset("hotupdate/Version.txt", "Version|1.1;PackageName|com.driftwood.inn\n");
+    WriteAsset("AssetBundle/Android/tables", tables);
+    WriteAsset(
+        "hotupdate/ABMD5.bytes",
+        BinarySerializeOpt::ToBinary(ABMD5{{{kTables, engine::Md5Hex(tables), 10},
+                                            {"assetbundleconfig", engine::Md5Hex(updated.Config()), 1}}}));
+  }
+  // Runs the boot until the title or a dialog shows: true when that is the question before a download.
+  bool AsksToDownload() {
+    for (int i = 0; i < 300 && !IsVisible("btn_login") && !IsVisible("btn_ok"); ++i) Play("wait 0.1");
+    if (!IsVisible("btn_ok")) return false;
+    Play("wait 1");
+    return Shows("New game files");
+  }
+  int Downloads() const { return patchRequests + newPatchRequests; }
   // Whether a visible node shows this text.
   bool Shows(std::string_view text) {
     const engine::Json nodes = AskJson("nodes");
@@ -118,7 +141,9 @@ class HotUpdatePlayTest : public PlayTest {
   std::string serverInfo;
   std::string packed;
   std::string patch;
+  std::string newPatch;  // served as tables_v3.bin
   std::atomic<int> patchRequests = 0;
+  std::atomic<int> newPatchRequests = 0;
 
  private:
   httplib::Server server_;
@@ -159,28 +184,78 @@ TEST_F(HotUpdatePlayTest, APatchedTableIsInEffectAfterTheUpdate) {
   EXPECT_EQ(KivGameConfig::GetString("ver"), "9.9.9");
 }
 
-// An app update of another version brings newer packaged files: they replace the patch made for the old
-// version, whose patch set no longer applies.
-TEST_F(HotUpdatePlayTest, AnAppUpdateReplacesThePatchOfTheOldVersion) {
+// What a start finds in "LocalInfo.xml" after the 1.0 app took over a description and applied its patch. The
+// next start with an app of another version brings that version's packaged files and then its own patch;
+// either way the file in force stays from the second start on and nothing is fetched again.
+struct LocalBefore {
+  const char* name;
+  bool appUpdate;          // the next start is of the app updated to 1.1
+  bool newVersionPatched;  // the server has a patch for 1.1, from the time of the update on
+  bool listsNewVersion;    // the description taken over by 1.0 names 1.1 already, without a patch set
+  bool cutInHalf;          // "LocalInfo.xml" is damaged before the next start
+};
+
+void PrintTo(const LocalBefore& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HotUpdateNextStartTest : public HotUpdatePlayTest, public ::testing::WithParamInterface<LocalBefore> {};
+
+TEST_P(HotUpdateNextStartTest, TheFileInForceStaysFromTheSecondStartOn) {
+  const LocalBefore& c = GetParam();
   Package();
-  serverInfo = Description(PatchSet("1.0", 2, PatchFile(kTables)) + PatchSet("1.1", 1, ""));
+  const std::string oldSet = PatchSet("1.0", 2, PatchFile(kTables));
+  serverInfo = Description(oldSet + (c.listsNewVersion ? R"(<GameVersion Version="1.1"/>)" : ""));
   Play("until btn_ok \n wait 1 \n tap btn_ok \n until btn_login");
   ASSERT_EQ(Files::Read(Bundles() / kTables), patch);
+  if (c.cutInHalf) {
+    const std::string local = Files::Read(options.data / "LocalInfo.xml").value();
+    ASSERT_TRUE(Files::Write(options.data / "LocalInfo.xml", local.substr(0, local.size() / 2)));
+  }
 
-  const Build updated("1.1.0");
-  const std::string tables = updated.Tables();
-  WriteAsset("hotupdate/Version.txt", "Version|1.1;PackageName|com.driftwood.inn\n");
-  WriteAsset("AssetBundle/Android/tables", tables);
-  WriteAsset(
-      "hotupdate/ABMD5.bytes",
-      BinarySerializeOpt::ToBinary(ABMD5{{{kTables, engine::Md5Hex(tables), 10},
-                                          {"assetbundleconfig", engine::Md5Hex(updated.Config()), 1}}}));
-  Restart();
-  Play("until btn_login \n tap btn_login \n until btn_toBoard");
-  EXPECT_FALSE(Shows("New game files"));
-  EXPECT_EQ(Files::Read(Bundles() / kTables), tables);
-  EXPECT_EQ(KivGameConfig::GetString("ver"), "1.1.0");
+  // What is to be in force, and how many files the next starts are to fetch between them.
+  std::string inForce = patch;
+  std::string version = "9.9.9";
+  int fetches = c.cutInHalf ? 1 : 0;  // without a readable description, the patch was the packaged file
+  if (c.appUpdate) {
+    const Build updated("1.1.0");
+    UpdateTheApp(updated);
+    inForce = updated.Tables();
+    version = "1.1.0";
+    fetches = 0;
+    std::string newSet = PatchSet("1.1", 1, "");
+    if (c.newVersionPatched) {
+      newPatch = Build("1.1.5").Tables();
+      newSet = PatchSet("1.1", 1, PatchFile(kTables, "tables_v3.bin", newPatch));
+      inForce = newPatch;
+      version = "1.1.5";
+      fetches = 1;
+    }
+    serverInfo = Description(oldSet + newSet);
+  }
+
+  const int before = Downloads();
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    Restart();
+    const bool asks = AsksToDownload();
+    EXPECT_EQ(asks, start == 1 && fetches > 0);
+    if (asks) Play("tap btn_ok \n until btn_login");
+    EXPECT_EQ(Files::Read(Bundles() / kTables), inForce);
+    EXPECT_EQ(Downloads() - before, fetches);
+  }
+  Play("tap btn_login \n until btn_toBoard");
+  EXPECT_EQ(KivGameConfig::GetString("ver"), version);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HotUpdateNextStartTest,
+    ::testing::Values(LocalBefore{"AnAppUpdateWithoutAPatchOfItsOwn", true, false, false, false},
+                      LocalBefore{"AnAppUpdateOverADescriptionOfTheOldVersionOnly", true, true, false, false},
+                      LocalBefore{"AnAppUpdateOverAnEntryWithoutAPatchSet", true, true, true, false},
+                      LocalBefore{"AnAppUpdateOverADescriptionCutInHalf", true, true, false, true},
+                      LocalBefore{"TheSameAppOverADescriptionCutInHalf", false, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HotUpdatePlayTest, WithEveryFileInPlaceTheBootGoesOnWithoutAsking) {
   Package();

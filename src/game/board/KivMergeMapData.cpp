@@ -583,6 +583,19 @@ KivTileData* KivMergeMapData::QueueToBoard(KivTileView* view) {
   return placed;
 }
 
+KivTileData* KivMergeMapData::SaleToBoard(TilePtr tile, KivTileView* view) {
+  if (!tile) return nullptr;
+  KivCell cell{tile->col, tile->row};
+  if (!IsInRange(cell.col, cell.row) || Get(cell) != nullptr) cell = GetRound(tile.get());
+  if (cell.IsNone()) {
+    saleTile = std::move(tile);
+    return nullptr;
+  }
+  KivTileData* placed = AddNewTile(std::move(tile), cell.col, cell.row, view);
+  SaveBoardData();
+  return placed;
+}
+
 // ---- Fixed-output counts.
 
 void KivMergeMapData::InitDicFixOutTimes() {

@@ -156,6 +156,10 @@ class KivMergeMapData : public Object {
   KivTileData* BagToBoard(int index, KivTileView* view);
   // The oldest queued tile onto the GetRound cell; both strings saved. Null when it cannot.
   KivTileData* QueueToBoard(KivTileView* view);
+  // The undo of a sale, the one rule for every board screen: the sold tile back onto the cell it was sold
+  // from, or onto the GetRound cell round it when that was taken since; the board saved. Null when there is
+  // no room: the tile then stays the sold one (`saleTile`), for another try.
+  KivTileData* SaleToBoard(TilePtr tile, KivTileView* view);
 
   // ---- Fixed-output counts (work-data slot 10).
 

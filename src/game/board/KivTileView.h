@@ -59,6 +59,10 @@ class KivBoardScreen : public Component {
   // Seconds since the last producer tap while hearts are unlimited, and its restart.
   virtual float UnheartWaitTime() const = 0;
   virtual void RestWaitTIme() = 0;
+  // The undo of a sale: the sold tile back on the board (KivMergeMapData::SaleToBoard) with its looks, as the
+  // selected tile; the selected-tile bar that asked shows it. Answers the tile placed; null when there is no
+  // room, and it stays the sold one.
+  virtual KivTileData* TileBackFormSale(std::unique_ptr<KivTileData> tileData) = 0;
   // The model put a tile back on the board without a view (out of the bag): the screen gives it a view from
   // its pool, placed on its cell at once. Without one the tile simply has no view.
   virtual void ShowTileBack(KivTileData* /*tile*/) {}

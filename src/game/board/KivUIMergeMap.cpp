@@ -292,7 +292,7 @@ void KivUIMergeMap::SelectTile(KivTileView* view) {
   if (auto* tile = dynamic_cast<KivUIMergeTile*>(view)) SetSelectImgPos(tile);
 }
 
-void KivUIMergeMap::SetSelectImgPos(KivUIMergeTile* view) {
+void KivUIMergeMap::SetSelectImgPos(KivUIMergeTile* view, bool showInBar) {
   if (view == nullptr || !view->tdata) return;
   Show(selectImg, true);
   selectImg->SetLocalPosition(GetPosByCR(view->col, view->row));
@@ -305,7 +305,7 @@ void KivUIMergeMap::SetSelectImgPos(KivUIMergeTile* view) {
     IsLastSelectMax = isMax;
   }
   nowSelectTile = view;
-  if (view->tdata->state != State::Box) ShowTopInfo();
+  if (showInBar && view->tdata->state != State::Box) ShowTopInfo();
 }
 
 void KivUIMergeMap::ShowTopInfo() {
@@ -458,24 +458,21 @@ void KivUIMergeMap::TileBackFormBag(std::unique_ptr<KivTileData> tileData) {
   md->SaveBagData();
 }
 
-void KivUIMergeMap::TileBackFormSale(std::unique_ptr<KivTileData> tileData) {
-  if (!tileData) return;
-  KivCell cell{tileData->col, tileData->row};
-  // The cell it was sold from may have been filled since; then it takes the GetRound cell.
-  if (md->Get(cell) != nullptr || !KivMergeMapData::IsInRange(cell.col, cell.row))
-    cell = md->GetRound(tileData.get());
-  KivUIMergeTile* view = cell.IsNone() ? nullptr : GetTileFormPool();
+KivTileData* KivUIMergeMap::TileBackFormSale(std::unique_ptr<KivTileData> tileData) {
+  if (!tileData) return nullptr;
+  KivUIMergeTile* view = GetTileFormPool();
   if (view == nullptr) {
     md->saleTile = std::move(tileData);
-    return;
+    return nullptr;
   }
-  if (md->AddNewTile(std::move(tileData), cell.col, cell.row, view) == nullptr) {
+  KivTileData* placed = md->SaleToBoard(std::move(tileData), view);
+  if (placed == nullptr) {
     MoveToPool(view->GetNode());
-    return;
+    return nullptr;
   }
   CreatToMap(view, false);
-  SetSelectImgPos(view);  // the tile back is the selected one, framed and in the bar
-  md->SaveBoardData();
+  SetSelectImgPos(view, false);  // the tile back is the selected one; the bar that undid the sale shows it
+  return placed;
 }
 
 void KivUIMergeMap::ShowTileBack(KivTileData* tile) {

@@ -99,7 +99,8 @@ class KivUIMergeMap : public KivBoardScreen {
   void MoveToPool(int col, int row) override;
   void MoveToPool(Node* node);
   void CreatToMap(KivUIMergeTile* view, bool def);
-  void SetSelectImgPos(KivUIMergeTile* view);
+  // Frames the view as the selected tile and, unless told otherwise, shows it in the selected-tile bar.
+  void SetSelectImgPos(KivUIMergeTile* view, bool showInBar = true);
   void CloseSelectImgPos() override;
   // The selection frame shows: the selected tile acts on its next tap.
   bool SelectionShown() const { return selectImg && selectImg->IsActiveSelf(); }
@@ -133,8 +134,7 @@ class KivUIMergeMap : public KivBoardScreen {
 
   // ---- Tiles put back by others.
   void TileBackFormBag(std::unique_ptr<KivTileData> tileData);
-  // The undo of a sale. The tile goes back to its cell, or to the GetRound cell when that was taken since.
-  void TileBackFormSale(std::unique_ptr<KivTileData> tileData);
+  KivTileData* TileBackFormSale(std::unique_ptr<KivTileData> tileData) override;
   // A tile the model put back without a view (out of the bag) gets one, on its cell at once.
   void ShowTileBack(KivTileData* tile) override;
   void TestAddTile(const std::string& tileIdText);

@@ -1,7 +1,6 @@
 #include "game/board/KivUIMergeTop.h"
 
 #include "game/board/KivMergeMapData.h"
-#include "game/board/KivUIMergeMap.h"
 #include "game/board/KivUIMergeTile.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivUserLogic.h"
@@ -290,25 +289,15 @@ void KivUIMergeTop::Sell() {
 
 void KivUIMergeTop::UndoSale(KivButtonEvent) {
   KivMergeMapData& board = Board();
-  if (board.MapIsFull() || !board.saleTile || board.saleTile->meta == nullptr) return;
-  if (!KivUserLogic::Instance()->Sub("gold", board.saleTile->meta->sellPrice)) return;
-  KivMergeMapData::TilePtr tile = std::move(board.saleTile);
-  if (auto* screen = dynamic_cast<KivUIMergeMap*>(board.Screen())) {
-    // The board screen puts it back with a view and selects it, which shows it here.
-    screen->TileBackFormSale(std::move(tile));
-    Listen("UndoSale");
-    return;
-  }
-  // The cell may have been filled since the sale: the tile then takes the free cell nearest the corner.
-  if (board.Get(tile->col, tile->row) != nullptr) {
-    const KivCell free = board.GetRound(nullptr);
-    tile->col = free.col;
-    tile->row = free.row;
-  }
-  const int col = tile->col;
-  const int row = tile->row;
-  KivTileData* placed = board.AddNewTile(std::move(tile), col, row, nullptr);
-  SaveBoard();
+  KivBoardScreen* screen = board.Screen();
+  if (screen == nullptr || board.MapIsFull() || !board.saleTile || board.saleTile->meta == nullptr) return;
+  KivUserLogic* user = KivUserLogic::Instance();
+  const int price = board.saleTile->meta->sellPrice;
+  if (user->Gold() < price) return;  // no shop: the gold from the sale was spent
+  // The price is taken back only with the tile: without room it stays sold, for another try.
+  KivTileData* placed = screen->TileBackFormSale(std::move(board.saleTile));
+  if (placed == nullptr) return;
+  user->Sub("gold", price);
   Show(placed);
   Listen("UndoSale");
 }

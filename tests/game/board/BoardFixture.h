@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/board/KivMergeMapData.h"
+#include "game/board/StandInScreen.h"
 #include "game/common/KivGameCommon.h"
 #include "game/data/KivJsonMergeList.h"
 #include "game/data/KivJsonMergeTile.h"
@@ -35,28 +36,6 @@ constexpr char kElements[] = R"({"datas": [
 constexpr char kChains[] = R"({"datas": [
   {"id": 0, "items": [101, 102, 103]}, {"id": 1, "items": [205, 301, 501], "factory": 1}, {"id": 2, "items": [401]}
 ]})";
-
-// Places automatic outputs the way the board screen does, with no views.
-class StandInScreen : public KivBoardScreen {
- public:
-  bool built = true;
-  int outputs = 0;
-  bool IsBuilt() const override { return built; }
-  void AutoOutPut(KivTileData* producer, int col, int row) override {
-    const outputTile out = producer->GetOutputID(false);
-    KivMergeMapData* board = KivMergeMapData::Instance();
-    board->AddNewTile(std::make_unique<KivTileData>(out.id, col, row, out.state), col, row, nullptr);
-    board->SaveBoardData();
-    ++outputs;
-  }
-  KivTileView* SelectedTile() const override { return nullptr; }
-  void CloseSelectImgPos() override {}
-  void FlyTileToOrder(KivTileView*, Node*) override {}
-  void MoveToPool(int, int) override {}
-  void AddToQueue(KivTileData*) override {}
-  float UnheartWaitTime() const override { return 1; }
-  void RestWaitTIme() override {}
-};
 
 class BoardFixture : public GameTest {
  protected:

@@ -8,6 +8,7 @@
 #include "game/board/KivUIMergeBag.h"
 #include "game/board/KivUIMergeList.h"
 #include "game/board/KivUIMergeTop.h"
+#include "game/board/StandInScreen.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonMergeTile.h"
 #include "game/data/KivUserData.h"
@@ -36,6 +37,7 @@ class BoardPanelsTest : public GameTest {
     LoadTables();
     canvas = MakeInterface();
     bar = Make(R"({"name": "bar", "include": "board/merge_top"})", canvas)->GetComponent<KivUIMergeTop>();
+    board->SetScreen(Make(R"({"name": "board"})", canvas)->AddComponent<StandInScreen>());
     Frames();
     board->SetShop(this, [this](const std::string& reason) { shops.push_back(reason); });
     KivUIMSG::SetTipsHost(
@@ -204,6 +206,59 @@ TEST_F(BoardPanelsTest, ASaleCanBeUndoneForTheSameGoldAndAFactoryTileAsksFirst) 
   Click(ask->GetNode(), "content/btn_ok");
   EXPECT_EQ(board->Get(1, 1), nullptr);
   EXPECT_EQ(user->Gold(), 110);
+}
+
+// Where an undone sale puts the tile back, by what was placed since; the price is taken back only with the
+// tile. The board screen keeps to the same rule (BoardScreenTest).
+TEST_F(BoardPanelsTest, AnUndoneSaleGoesToItsCellOrElseToTheGetRoundCellRoundIt) {
+  Load();
+  struct Case {
+    const char* since;
+    std::vector<KivCell> taken;
+    KivCell back;
+  };
+  const Case cases[] = {
+      {"nothing", {}, {3, 2}},
+      {"a tile on its cell, the corner free", {{3, 2}}, {0, 0}},
+      {"tiles on its cell and in the corner", {{3, 2}, {0, 0}}, {3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.since);
+    Start({{20, "1101"}});  // a pebble on (3, 2)
+    user->SetD("gold", 100);
+    Select(3, 2);
+    Click(bar->btn_sell, "btn");
+    ASSERT_EQ(board->Get(3, 2), nullptr);
+    for (const KivCell& cell : c.taken) board->AddNewTile(1102, cell.col, cell.row, nullptr);
+    Click(bar->btn_undoSale, "btn");
+    ASSERT_NE(board->Get(c.back), nullptr);
+    EXPECT_EQ(board->Get(c.back)->id, 1101);
+    EXPECT_EQ(board->saleTile, nullptr);
+    EXPECT_EQ(user->Gold(), 100);
+    EXPECT_EQ(bar->tiledata.Get(), board->Get(c.back));
+    board->Init();  // as saved
+    ASSERT_NE(board->Get(c.back), nullptr);
+    EXPECT_EQ(board->Get(c.back)->id, 1101);
+  }
+
+  // On a full board the undo waits, and so does its price.
+  Start({{20, "1101"}});
+  Select(3, 2);
+  Click(bar->btn_sell, "btn");
+  for (int col = 0; col < KivMergeMapData::kCols; ++col) {
+    for (int row = 0; row < KivMergeMapData::kRows; ++row) {
+      if (board->Get(col, row) == nullptr) board->AddNewTile(1102, col, row, nullptr);
+    }
+  }
+  const int gold = user->Gold();
+  Click(bar->btn_undoSale, "btn");
+  EXPECT_EQ(user->Gold(), gold);
+  ASSERT_NE(board->saleTile, nullptr);
+  board->DelTile(5, 5, true, true);
+  Click(bar->btn_undoSale, "btn");
+  EXPECT_EQ(user->Gold(), gold - 1);
+  ASSERT_NE(board->Get(5, 5), nullptr);
+  EXPECT_EQ(board->Get(5, 5)->id, 1101);
 }
 
 TEST_F(BoardPanelsTest, TheTutorialsFreeSpeedUpIsOnlyForTheFirstChain) {

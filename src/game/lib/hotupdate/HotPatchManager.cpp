@@ -37,6 +37,12 @@ KivHotUpdate* View() {
   return KivHotUpdate::Instance();
 }
 
+// The number of a game version's current patch set, its last; nothing without an entry or a set.
+std::optional<int> CurrentSetOf(const VersionInfo* version) {
+  if (version == nullptr || version->Pathces.empty()) return std::nullopt;
+  return version->Pathces.back().Version;
+}
+
 }  // namespace
 
 bool IsBareFileName(std::string_view name) {
@@ -305,13 +311,14 @@ bool HotPatchManager::CheckLocalAndServerPatch() {
   m_LocalInfo.reset();
   if (const std::optional<XmlElement> root = BinarySerializeOpt::XmlDeserialize(m_LocalXmlPath))
     m_LocalInfo = ServerInfo::FromXml(*root);
-  if (!m_LocalInfo) return false;
-  for (const VersionInfo& local : m_LocalInfo->GameVersion) {
-    if (local.Version != m_CurVersion) continue;
-    return m_GameVersion && !local.Pathces.empty() && !m_GameVersion->Pathces.empty() &&
-           local.Pathces.back().Version != m_GameVersion->Pathces.back().Version;
-  }
-  return false;
+  // The description taken over is what the next start keeps applied. One that does not parse, or that names
+  // another current patch set for the app's version than the server (none at all, as after an app update
+  // over a description of the old version only), is replaced: kept, it would have the next start copy the
+  // packaged file over the patch and fetch the patch again, start after start.
+  if (!m_LocalInfo) return true;
+  const auto local = std::ranges::find(m_LocalInfo->GameVersion, m_CurVersion, &VersionInfo::Version);
+  return CurrentSetOf(local == m_LocalInfo->GameVersion.end() ? nullptr : &*local) !=
+         CurrentSetOf(m_GameVersion ? &*m_GameVersion : nullptr);
 }
 
 void HotPatchManager::ComputeDownload() {

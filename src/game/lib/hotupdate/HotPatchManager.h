@@ -4,7 +4,8 @@
 // only then lets the boot go on. It runs only when the launch setting is given.
 //
 // A patched file stays across starts while the app keeps the version its patch set was made for; an app
-// update of another version brings its own packaged files back.
+// update of another version brings its own packaged files back, and then the patches made for it, which stay
+// in their turn.
 //
 // File names from the description and the packaged list must be bare names: one that would reach outside the
 // bundle folder is refused. A download lands beside its target and replaces it only once its MD5 is right.
@@ -121,6 +122,8 @@ class HotPatchManager : public Singleton<HotPatchManager> {
   // The answer says whether anything is to be fetched.
   void CheckVersion(std::function<void(bool)> hotCallBack);
   void ReadVersion();
+  // Whether the fetched description is to replace "LocalInfo.xml": there is none, it does not parse, or its
+  // current patch set for the app's version is not the server's.
   bool CheckLocalAndServerPatch();
   void GetHotAB();
   void ComputeDownload();
