@@ -17,6 +17,7 @@
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/ui/KivTopbar.h"
 #include "game/main/KivMain.h"
+#include "game/ui/KivUIAwd.h"
 
 namespace KivFramework {
 namespace {
@@ -221,7 +222,34 @@ void KivDecorateData::CompleteTask(int taskId, int cost, int style) {
   Logic().SetTask(taskId, style);
   ReadOpenList();
   if (cost >= 0) KivUserLogic::Instance()->Sub("fish", cost);  // a free task (kFreeTask) charges nothing
-  settled_ = Settled{taskId, Settle(taskId)};
+  Settled settled{taskId, Settle(taskId)};
+  // The gift of a stage that this purchase ends waits with the payment among the rewards to collect: the
+  // confirmation opens it, and a game that ends before then offers it when it next starts.
+  if (const std::optional<KivAwardMap> gift = StageGift(RoomID(), GetCompleteCount()))
+    settled.gift = KivAwdPending::Add(*gift, kStageGiftReason);
+  settled_ = settled;
+}
+
+std::optional<KivAwardMap> KivDecorateData::StageGift(int room, int done) {
+  std::optional<KivAwardMap> gift;
+  KivJsonHomeDesign::GetRoomBar(room, done, [&](const std::string& phase, int, int previous) {
+    // The first stage has no gift of its own here: its previous end is 0.
+    const auto fields = Split(phase, ":");
+    if (previous == 0 || previous != done || fields.size() < 3) return;
+    gift = KivAwardMap{{fields[1], KivGameTools::IntParse(fields[2])}};
+  });
+  return gift;
+}
+
+void KivDecorateData::OpenStageGift(int taskId) {
+  if (!settled_ || settled_->task != taskId || settled_->gift == 0) return;
+  const int id = std::exchange(settled_->gift, 0);
+  for (KivAwdPending::Entry& entry : KivAwdPending::List()) {
+    if (entry.id != id) continue;  // collected already, from the offer of a main scene started since
+    KivDialogOpenAwd request(entry.awd, std::move(entry.why));
+    request.pendingId = id;
+    request.OpenPopDialog();
+  }
 }
 
 void KivDecorateData::OnlyTask(int taskId) {

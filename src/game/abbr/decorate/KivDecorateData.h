@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/abbr/KivCameraData.h"
 #include "game/abbr/KivMapAbJson.h"
+#include "game/data/KivAwardMap.h"
 #include "game/data/KivJsonHomeDesign.h"
 #include "game/lib/Singleton.h"
 
@@ -27,6 +28,7 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   static constexpr int kAreaCurrent = 2;
   static constexpr int kFreeTask = -1;  // the cost of a task that costs nothing
   static constexpr std::array kAreaOrder{3, 2, 0, 1, 4};
+  static constexpr const char* kStageGiftReason = "stage_awd";
 
   // (Re)loads the current room; at game start and after a room switch.
   void Init();
@@ -66,7 +68,12 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   // Records the purchase and pays for it; a free task pays nothing. What follows it in the records (the
   // open tasks that keep play in the area, the next room's unlock) is settled and saved here too, so that a
   // game that starts again before the style is confirmed finds it as the confirmation would have left it.
+  // The gift of the stage that ends with it is saved with the payment too.
   void CompleteTask(int taskId, int cost, int style);
+  // The gift of a room's stage that `done` tasks have just ended; none for the first stage.
+  static std::optional<KivAwardMap> StageGift(int room, int done);
+  // At the confirmation of the task last committed, the gift of the stage it ended, if it still waits.
+  void OpenStageGift(int taskId);
   // After a purchase: kStayInArea, kRoomFinished (the next room is unlocked) or the area to enter next; for
   // the task last committed, what its commit settled.
   int ComparArea(int taskId);
@@ -164,6 +171,7 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   struct Settled {
     int task = 0;
     int next = kRoomFinished;
+    int gift = 0;  // the stage gift's entry among the rewards to collect; 0 for none or once opened
   };
   std::optional<Settled> settled_;
 };

@@ -127,6 +127,7 @@ void KivUIAbStreamer::Finished() {
   if (isBuy) {
     state->CompleteTime(ID);
     if (screen != nullptr) screen->ActivePro(true);
+    state->OpenStageGift(ID);
     state->OpenNext();
   }
   if (screen != nullptr) screen->NextTask(ID, isBuy);
