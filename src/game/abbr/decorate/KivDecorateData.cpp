@@ -14,6 +14,7 @@
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/ui/KivTopbar.h"
 #include "game/main/KivMain.h"
@@ -519,6 +520,8 @@ bool KivDecorateData::CanLeaveHome() const {
   const KivRoomCamera* camera = KivRoomCamera::Instance();
   // A flight may be cut short, but the end of a turn may carry the end of a purchase.
   if (camera != nullptr && camera->Turning()) return false;
+  // A guide that flies the camera into an area waits for the flight's end to show its next step.
+  if (camera != nullptr && camera->Moving() && !KivUIGuideMgr::RunningId().empty()) return false;
   const KivUIDecorate* screen = KivUIDecorate::Instance();
   return screen == nullptr || !screen->GetBuying();
 }

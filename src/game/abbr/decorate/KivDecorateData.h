@@ -120,8 +120,8 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   // report is cancelled.
   void LeaveArea();
   // Whether the home may be left now, asked by its one way out (KivMain::LeaveHome) and by the back button:
-  // not while the camera turns, nor during a purchase or a restyle, from the buy button to what follows the
-  // style panel.
+  // not while the camera turns, nor while a guide flies it into an area, nor during a purchase or a restyle,
+  // from the buy button to what follows the style panel.
   bool CanLeaveHome() const;
   void TaskPointLocation(int taskId, const std::function<void(Vec3)>& report);
   std::vector<std::string> GetRwName(int taskId);
