@@ -4,6 +4,7 @@
 // that the task ends are those that the confirmation would have settled.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/abbr/decorate/KivDecorateData.h"
@@ -133,10 +134,24 @@ void PrintTo(const Break& at, std::ostream* out) {
   *out << at.name;
 }
 
-class InterruptedPurchaseTest : public DecorationRestartTest, public ::testing::WithParamInterface<Break> {};
+// The screens that a break is tried on: a phone held upright, and two wide ones.
+struct Screen {
+  const char* name;
+  engine::Vec2 size;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.name;
+}
+
+class InterruptedPurchaseTest : public DecorationRestartTest,
+                                public ::testing::WithParamInterface<std::tuple<Break, Screen>> {
+ protected:
+  InterruptedPurchaseTest() { options.size = std::get<1>(GetParam()).size; }
+};
 
 TEST_P(InterruptedPurchaseTest, EndsAsAnUninterruptedOne) {
-  const Break& at = GetParam();
+  const Break& at = std::get<0>(GetParam());
   Begin(*at.purchase);
   Play(at.moment);
   if (at.newProcess) {
@@ -149,23 +164,31 @@ TEST_P(InterruptedPurchaseTest, EndsAsAnUninterruptedOne) {
 }
 
 constexpr const char* kPaid = "tap buy_btn_get \n until btn_yes 4";
-constexpr const char* kStyleTapped = "tap buy_btn_get \n until btn_yes 4 \n tap btn_3 \n wait 0.5";
-constexpr const char* kConfirming = "tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n wait 0.1";
+// The panel is touched once it has opened.
+constexpr const char* kStyleTapped =
+    "tap buy_btn_get \n until btn_yes 4 \n wait 0.5 \n tap btn_3 \n wait 0.5";
+constexpr const char* kConfirming =
+    "tap buy_btn_get \n until btn_yes 4 \n wait 0.5 \n tap btn_yes \n wait 0.1";
 
 INSTANTIATE_TEST_SUITE_P(
     , InterruptedPurchaseTest,
-    ::testing::Values(Break{"PaidThenSceneAgain", &kGiftBeforeTheRug, kPaid, false},
-                      Break{"PaidThenNewProcess", &kGiftBeforeTheRug, kPaid, true},
-                      Break{"StyleTappedThenSceneAgain", &kGiftBeforeTheRug, kStyleTapped, false},
-                      Break{"StyleTappedThenNewProcess", &kGiftBeforeTheRug, kStyleTapped, true},
-                      Break{"ConfirmingThenSceneAgain", &kGiftBeforeTheRug, kConfirming, false},
-                      Break{"ConfirmingThenNewProcess", &kGiftBeforeTheRug, kConfirming, true},
-                      Break{"EndOfAStagePaidThenSceneAgain", &kTheGuestsGift, kPaid, false},
-                      Break{"EndOfAStagePaidThenNewProcess", &kTheGuestsGift, kPaid, true},
-                      Break{"EndOfAStageConfirmingThenNewProcess", &kTheGuestsGift, kConfirming, true},
-                      Break{"FeastPaidThenSceneAgain", &kFeastBeforeTheRug, kPaid, false},
-                      Break{"FeastPaidThenNewProcess", &kFeastBeforeTheRug, kPaid, true},
-                      Break{"FeastConfirmingThenNewProcess", &kFeastBeforeTheRug, kConfirming, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(Break{"PaidThenSceneAgain", &kGiftBeforeTheRug, kPaid, false},
+                          Break{"PaidThenNewProcess", &kGiftBeforeTheRug, kPaid, true},
+                          Break{"StyleTappedThenSceneAgain", &kGiftBeforeTheRug, kStyleTapped, false},
+                          Break{"StyleTappedThenNewProcess", &kGiftBeforeTheRug, kStyleTapped, true},
+                          Break{"ConfirmingThenSceneAgain", &kGiftBeforeTheRug, kConfirming, false},
+                          Break{"ConfirmingThenNewProcess", &kGiftBeforeTheRug, kConfirming, true},
+                          Break{"EndOfAStagePaidThenSceneAgain", &kTheGuestsGift, kPaid, false},
+                          Break{"EndOfAStagePaidThenNewProcess", &kTheGuestsGift, kPaid, true},
+                          Break{"EndOfAStageConfirmingThenNewProcess", &kTheGuestsGift, kConfirming, true},
+                          Break{"FeastPaidThenSceneAgain", &kFeastBeforeTheRug, kPaid, false},
+                          Break{"FeastPaidThenNewProcess", &kFeastBeforeTheRug, kPaid, true},
+                          Break{"FeastConfirmingThenNewProcess", &kFeastBeforeTheRug, kConfirming, true}),
+        ::testing::Values(Screen{"Upright", {720, 1560}}, Screen{"Wide", {1920, 1080}},
+                          Screen{"Wider", {2400, 1080}})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 }  // namespace
