@@ -6,6 +6,7 @@
 #include "game/abbr/KivMapAbbr.h"
 #include "game/abbr/KivRoomCamera.h"
 #include "game/abbr/decorate/KivUIDecorate.h"
+#include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/effect/KivEffectFly.h"
 #include "game/lib/ui/KivTopbar.h"
 #include "game/lib/ui/KivUIManger.h"
@@ -54,6 +55,17 @@ TEST_F(DecorationPlayTest, AStoryThatTheGameEndedIsToldWhenItNextStartsAndOnlyUn
   Play(kSignInAtHome);
   EXPECT_TRUE(IsVisible("dialog_plot2(Clone)/content/text"));
   Play("tap btn_skip \n wait 1");
+  Restart();
+  Play(kSignInAtHome);
+  EXPECT_FALSE(IsVisible("dialog_plot2(Clone)"));
+}
+
+// The payment is the one that keeps a story to tell. A story that a guide's step tells belongs to that step,
+// and a game ended during it does not tell it again at its next start, out of its guide.
+TEST_F(DecorationPlayTest, AStoryThatAGuideTellsIsNotKeptToTellAgain) {
+  Play(kSignInAtHome);
+  KivFramework::KivUIGuideMgr::plot("room1_gift");
+  Play("until dialog_plot2(Clone)/content/text 3");
   Restart();
   Play(kSignInAtHome);
   EXPECT_FALSE(IsVisible("dialog_plot2(Clone)"));

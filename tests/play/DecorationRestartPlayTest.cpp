@@ -1,9 +1,10 @@
 // A purchase that the game loses sight of between paying and the confirmed style: whether the main scene
 // starts again or the process ends, the player comes back to what a run without the break leaves. The task
-// is paid for once with a style, and the next tasks, the room counter and the markers are those that the
-// confirmation would have settled.
+// is paid for once with a style, and the next tasks, the room counter, the markers and the gift of a stage
+// that the task ends are those that the confirmation would have settled.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/abbr/decorate/KivDecorateData.h"
@@ -25,6 +26,7 @@ struct Purchase {
   std::string workdata;
   std::string fishLeft;
   std::vector<int> open;
+  std::string diamonds = "200";  // with the stage gift, when the task ends a stage
 };
 
 // The fireside's gift is bought while the hearth rug (task 3) is still undone: the way out of the area waits
@@ -36,6 +38,17 @@ const Purchase kGiftBeforeTheRug{.name = "StayInTheArea",
                                  .workdata = "A|z8|3:27:1:1:1:2:1:4:1:5:1|1_3",
                                  .fishLeft = "3",
                                  .open = {3}};
+
+// The fireside's last task, the guests' gift, ends the room's first stage, whose gift is 10 diamonds, and
+// opens the reception.
+const Purchase kTheGuestsGift{.name = "EndOfAStage",
+                              .save = "A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6",
+                              .fish = "20",
+                              .area = 3,
+                              .workdata = "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6",
+                              .fishLeft = "20",
+                              .open = {6},
+                              .diamonds = "210"};
 
 // Every task of the great room but the rug and the last, 26.
 const std::string kAllButTheRugAndTheFeast =
@@ -68,6 +81,13 @@ class DecorationRestartTest : public PlayTest {
 
   // What the player finds at home after a restart.
   void ExpectFound(const Purchase& purchase) {
+    // The stage gift waits to be collected, once.
+    if (purchase.diamonds != "200") {
+      EXPECT_TRUE(IsVisible("dialog_awd(Clone)/bgclose"));
+      Play("tap dialog_awd(Clone)/bgclose \n wait 2");
+    }
+    EXPECT_FALSE(IsVisible("dialog_awd(Clone)"));
+    EXPECT_EQ(Ask("record diamond"), purchase.diamonds);
     EXPECT_EQ(Ask("record workdata"), purchase.workdata);
     EXPECT_EQ(Ask("record fish"), purchase.fishLeft);
     EXPECT_EQ(KivDecorateData::Instance()->OpenTasks(), purchase.open);
@@ -99,7 +119,7 @@ TEST_P(UninterruptedPurchaseTest, LeavesTheNextTasksOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, UninterruptedPurchaseTest,
-                         ::testing::Values(kGiftBeforeTheRug, kFeastBeforeTheRug),
+                         ::testing::Values(kGiftBeforeTheRug, kTheGuestsGift, kFeastBeforeTheRug),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A moment of the purchase, and a way for the game to start again there.
@@ -114,10 +134,24 @@ void PrintTo(const Break& at, std::ostream* out) {
   *out << at.name;
 }
 
-class InterruptedPurchaseTest : public DecorationRestartTest, public ::testing::WithParamInterface<Break> {};
+// The screens that a break is tried on: a phone held upright, and two wide ones.
+struct Screen {
+  const char* name;
+  engine::Vec2 size;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.name;
+}
+
+class InterruptedPurchaseTest : public DecorationRestartTest,
+                                public ::testing::WithParamInterface<std::tuple<Break, Screen>> {
+ protected:
+  InterruptedPurchaseTest() { options.size = std::get<1>(GetParam()).size; }
+};
 
 TEST_P(InterruptedPurchaseTest, EndsAsAnUninterruptedOne) {
-  const Break& at = GetParam();
+  const Break& at = std::get<0>(GetParam());
   Begin(*at.purchase);
   Play(at.moment);
   if (at.newProcess) {
@@ -130,20 +164,31 @@ TEST_P(InterruptedPurchaseTest, EndsAsAnUninterruptedOne) {
 }
 
 constexpr const char* kPaid = "tap buy_btn_get \n until btn_yes 4";
-constexpr const char* kStyleTapped = "tap buy_btn_get \n until btn_yes 4 \n tap btn_3 \n wait 0.5";
-constexpr const char* kConfirming = "tap buy_btn_get \n until btn_yes 4 \n tap btn_yes \n wait 0.1";
+// The panel is touched once it has opened.
+constexpr const char* kStyleTapped =
+    "tap buy_btn_get \n until btn_yes 4 \n wait 0.5 \n tap btn_3 \n wait 0.5";
+constexpr const char* kConfirming =
+    "tap buy_btn_get \n until btn_yes 4 \n wait 0.5 \n tap btn_yes \n wait 0.1";
 
 INSTANTIATE_TEST_SUITE_P(
     , InterruptedPurchaseTest,
-    ::testing::Values(Break{"PaidThenSceneAgain", &kGiftBeforeTheRug, kPaid, false},
-                      Break{"PaidThenNewProcess", &kGiftBeforeTheRug, kPaid, true},
-                      Break{"StyleTappedThenSceneAgain", &kGiftBeforeTheRug, kStyleTapped, false},
-                      Break{"StyleTappedThenNewProcess", &kGiftBeforeTheRug, kStyleTapped, true},
-                      Break{"ConfirmingThenSceneAgain", &kGiftBeforeTheRug, kConfirming, false},
-                      Break{"ConfirmingThenNewProcess", &kGiftBeforeTheRug, kConfirming, true},
-                      Break{"FeastPaidThenSceneAgain", &kFeastBeforeTheRug, kPaid, false},
-                      Break{"FeastPaidThenNewProcess", &kFeastBeforeTheRug, kPaid, true},
-                      Break{"FeastConfirmingThenNewProcess", &kFeastBeforeTheRug, kConfirming, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(Break{"PaidThenSceneAgain", &kGiftBeforeTheRug, kPaid, false},
+                          Break{"PaidThenNewProcess", &kGiftBeforeTheRug, kPaid, true},
+                          Break{"StyleTappedThenSceneAgain", &kGiftBeforeTheRug, kStyleTapped, false},
+                          Break{"StyleTappedThenNewProcess", &kGiftBeforeTheRug, kStyleTapped, true},
+                          Break{"ConfirmingThenSceneAgain", &kGiftBeforeTheRug, kConfirming, false},
+                          Break{"ConfirmingThenNewProcess", &kGiftBeforeTheRug, kConfirming, true},
+                          Break{"EndOfAStagePaidThenSceneAgain", &kTheGuestsGift, kPaid, false},
+                          Break{"EndOfAStagePaidThenNewProcess", &kTheGuestsGift, kPaid, true},
+                          Break{"EndOfAStageConfirmingThenNewProcess", &kTheGuestsGift, kConfirming, true},
+                          Break{"FeastPaidThenSceneAgain", &kFeastBeforeTheRug, kPaid, false},
+                          Break{"FeastPaidThenNewProcess", &kFeastBeforeTheRug, kPaid, true},
+                          Break{"FeastConfirmingThenNewProcess", &kFeastBeforeTheRug, kConfirming, true}),
+        ::testing::Values(Screen{"Upright", {720, 1560}}, Screen{"Wide", {1920, 1080}},
+                          Screen{"Wider", {2400, 1080}})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // sensible player must still deliver orders or decorate, so no lock, spotlight or half-done step is left.
 #include <map>
 
+#include "game/guide/KivUIGuideMgr.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -117,5 +118,29 @@ TEST_F(StrayTaps, BackToTheBoardWhileTheHomeOpensDoesNotStrandTheFirstDecoration
   for (std::size_t i = 4; i < kFirstDecoration.size(); ++i) Play(kFirstDecoration[i]);
   EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "");
 }
+
+// The first decoration's guide flies the camera into the fireside and waits for the flight's end to point at
+// the fireplace: the way to the board waits for the flight, whether the board button is tapped or a guide's
+// command asks for it, and the guide goes on.
+class GuidedFlight : public PlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GuidedFlight, TheWayToTheBoardWaitsForIt) {
+  for (std::size_t i = 0; i < 6; ++i) Play(kFirstDecoration[i]);
+  Play("tap taskAreaPar/3/icon \n wait 0.5");
+  if (GetParam()) {
+    KivFramework::KivUIGuideMgr::Toboard();
+  } else {
+    Play("tap btn_toBoard");
+  }
+  Play("wait 4");
+  EXPECT_FALSE(IsVisible("btn_toMap"));
+  EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
+  EXPECT_TRUE(IsVisible("point/btn_icon"));
+  for (std::size_t i = 7; i < kFirstDecoration.size(); ++i) Play(kFirstDecoration[i]);
+  EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, GuidedFlight, testing::Bool(),
+                         [](const auto& info) { return info.param ? "GuideCommand" : "BoardButton"; });
 
 }  // namespace

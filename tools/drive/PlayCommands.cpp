@@ -189,7 +189,7 @@ class Player {
       return PlayArea();
     // The home's buttons show inside an area too: on the way in and while the camera turns, it is waited for.
     if (const KivRoomCamera* camera = KivRoomCamera::Instance();
-        KivDecorateData::Instance()->Into() || (camera != nullptr && camera->moving))
+        KivDecorateData::Instance()->Into() || (camera != nullptr && camera->Moving()))
       return Rest(0.5f);
     if (FindTarget("btn_toBoard")) return PlayHome();
     Rest(0.5f);  // loading, or a camera flight

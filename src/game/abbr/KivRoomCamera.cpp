@@ -52,7 +52,7 @@ void KivRoomCamera::Init(const KivMapAbJsonArea& overview) {
   GetNode()->SetLocalEuler(data.cameraRotation);
   // The camera now rests at the new overview, so it turns within the overview's limits, not those of the
   // pose it rested at before (another room's, or the defaults it started with).
-  if (!next) currentData(data);
+  if (!next_) currentData(data);
 }
 
 void KivRoomCamera::currentData(const KivCameraData& pose) {
@@ -75,8 +75,8 @@ void KivRoomCamera::MoveTo(const KivTaskPoint& stop, const std::vector<Vec3>& pa
 }
 
 void KivRoomCamera::Fly(const KivCameraData& pose, const std::vector<Vec3>& path) {
-  moving = true;
-  next = pose;
+  moving_ = true;
+  next_ = pose;
   taskPointPath = path;
   if (Camera* camera = MainCamera()) {
     zoom_ = ValueTo(this, camera->fieldOfView, pose.minScale, moveingtime, Bind([this](float fov) {
@@ -86,17 +86,18 @@ void KivRoomCamera::Fly(const KivCameraData& pose, const std::vector<Vec3>& path
   }
   moveTo = GetToVector(GetNode()->LocalEuler(), pose.cameraRotation, moveingtime);
   flight_ = FollowPath(GetNode(), path, moveingtime).SetEase(Ease::Linear).OnComplete(Bind([this] {
-    if (next) currentData(*next);
-    next.reset();
-    moving = false;
+    if (next_) currentData(*next_);
+    next_.reset();
+    moving_ = false;
     GetNode()->SetLocalEuler(mCurrentData.cameraRotation);
     if (!isEditor) KivDecorateData::Instance()->FlightEnded();
   }));
 }
 
 void KivRoomCamera::DoGoBack() {
-  // From the overview the last path reversed would lead back into the area, turned as on the overview.
-  if (freezeLock || taskPointPath.empty() || atOverview_) return;
+  // From the overview the last path reversed would lead back into the area, turned as on the overview. A
+  // panel's hold does not keep the camera in: leaving the area closes the panel.
+  if (turning_ || taskPointPath.empty() || atOverview_) return;
   atOverview_ = true;
   // The way back reports only that it leaves the area: reporting the arrival in one first would show the
   // area's markers and back button for the length of a flight that is leaving it.
@@ -105,16 +106,18 @@ void KivRoomCamera::DoGoBack() {
 }
 
 void KivRoomCamera::Rest() {
-  const bool away = !atOverview_ || moving;
+  const bool away = !atOverview_ || moving_;
   flight_.Kill();
   zoom_.Kill();
   if (turn_.IsActive()) {
     turn_.Kill();
-    look = false;
-    freezeLock = false;
+    look_ = false;
+    turning_ = false;
   }
-  next.reset();
-  moving = false;
+  held_ = false;
+  Freeze();
+  next_.reset();
+  moving_ = false;
   atOverview_ = true;
   if (!away) return;
   GetNode()->SetWorldPosition(data.cameraPosition);
@@ -123,24 +126,36 @@ void KivRoomCamera::Rest() {
   currentData(data);
 }
 
+void KivRoomCamera::Hold(bool held) {
+  held_ = held;
+  Freeze();
+}
+
+void KivRoomCamera::Freeze() {
+  freezeLock = held_ || turning_;
+}
+
 void KivRoomCamera::EndTurn(const std::function<void()>& done, const std::function<void()>& complete) {
-  freezeLock = false;
-  look = false;
+  turning_ = false;
+  look_ = false;
+  Freeze();
   if (done) done();
   if (complete) complete();
 }
 
 void KivRoomCamera::LookAt(bool buy, Vec3 target, std::function<void()> done, int /*area*/) {
-  freezeLock = true;
-  look = buy;
+  turning_ = true;
+  look_ = buy;
+  Freeze();
   turn_ = TurnToward(GetNode(), target, kLookSeconds).OnComplete(Bind([this, done = std::move(done)] {
     EndTurn(done, {});
   }));
 }
 
 void KivRoomCamera::Reset(bool buy, Vec3 target, std::function<void()> done, std::function<void()> complete) {
-  freezeLock = true;
-  look = buy;
+  turning_ = true;
+  look_ = buy;
+  Freeze();
   turn_ = RotateTo(GetNode(), target, kResetSeconds)
               .OnComplete(Bind([this, done = std::move(done), complete = std::move(complete)] {
                 EndTurn(done, complete);
@@ -148,7 +163,8 @@ void KivRoomCamera::Reset(bool buy, Vec3 target, std::function<void()> done, std
 }
 
 void KivRoomCamera::LookAround(std::function<void()> done) {
-  freezeLock = true;
+  turning_ = true;
+  Freeze();
   // A new player's first guide starts the sweep before the room's layout has set the overview, so each step
   // turns toward the overview's angles as they are on the frame it shows; with angles taken at the start the
   // camera would end level with the horizon, above the room. The steps are this camera's own tweens, gone
@@ -172,7 +188,8 @@ void KivRoomCamera::LookAround(std::function<void()> done) {
       .Append(turn(std::nullopt, kSweepSeconds[4]))
       .OnComplete(Bind([this, done = std::move(done)] {
         if (done) done();
-        freezeLock = false;
+        turning_ = false;
+        Freeze();
       }));
 }
 
@@ -196,8 +213,8 @@ void KivRoomCamera::DoMoveTo(float seconds) {
 }
 
 void KivRoomCamera::OnFrame() {
-  if (look) KivGameCameraArea{1};
-  if (next) return DoMoveTo(Time::Delta());
+  if (look_) KivGameCameraArea{1};
+  if (next_) return DoMoveTo(Time::Delta());
   if (KivToolsUtility::IsPointerOverUIObject(Input::MousePosition())) return;
   KivTouchControl::OnFrame();
   const auto& touches = Input::Touches();

@@ -2,7 +2,8 @@
 // zooms by pinching, within the limits of the pose it rests at. The decoration flies it along an area's
 // curved path to the stop and back, turns it toward an object and back, and sweeps it round the room once.
 // Every frame that it rests it tells the home whether the player is inside an area (KivGameCameraArea 1) or
-// not (-1).
+// not (-1). Its flights and turns are its own: others start and end them through its calls and read how it
+// stands, and touches are frozen (freezeLock) while it turns or sweeps and while a panel holds it.
 #pragma once
 
 #include "game/Game.h"
@@ -40,10 +41,7 @@ class KivRoomCamera : public KivTouchControl {
   KivCameraData data;        // the overview
   bool isEditor = false;     // in the authoring scene: no camera-area events, no reports to the decoration
   float moveingtime = 1.6f;  // seconds a flight takes
-  std::optional<KivCameraData> next;  // the pose of the flight under way
-  std::vector<Vec3> taskPointPath;    // the path of the last flight
-  bool look = false;                  // a turn for a purchase is under way
-  bool moving = false;                // a flight is under way
+  std::vector<Vec3> taskPointPath;  // the path of the last flight
   ToVectorData moveTo;
 
   // Takes the overview from a layout's last area, puts the camera there and turns it within its limits.
@@ -59,6 +57,10 @@ class KivRoomCamera : public KivTouchControl {
   // Ends a flight or a turn toward an object where it is, without its callbacks, and puts the camera at the
   // overview at once: for leaving the home while the camera is anywhere.
   void Rest();
+  // A flight is under way.
+  bool Moving() const { return moving_; }
+  // A panel over the room (the buy bubble, the style panel) holds the camera still while it shows.
+  void Hold(bool held);
   // A turn toward an object or back to a stop is under way (not the sweep round the room, which is made on
   // the overview and carries nothing of a purchase).
   bool Turning() const { return turn_.IsActive(); }
@@ -83,12 +85,19 @@ class KivRoomCamera : public KivTouchControl {
   void Fly(const KivCameraData& pose, const std::vector<Vec3>& path);
   void DoMoveTo(float seconds);
   void EndTurn(const std::function<void()>& done, const std::function<void()>& complete);
+  // Touches wait while the camera turns or sweeps, or a panel holds it.
+  void Freeze();
 
   static inline ProcessLocal<Ref<KivRoomCamera>> instance_;
   Ref<Camera> m_Camera;
   KivCameraData mCurrentData;
-  bool atOverview_ = true;      // resting at the overview, or flying back to it
-  Tween flight_, zoom_, turn_;  // the flight under way, its zoom, and a turn toward an object: what Rest ends
+  std::optional<KivCameraData> next_;  // the pose of the flight under way
+  bool moving_ = false;                // a flight is under way
+  bool look_ = false;                  // a turn for a purchase is under way
+  bool held_ = false;                  // by a panel
+  bool turning_ = false;               // toward an object, back to a stop, or round the room
+  bool atOverview_ = true;             // resting at the overview, or flying back to it
+  Tween flight_, zoom_, turn_;         // the flight under way, its zoom, and a turn toward an object
 };
 
 }  // namespace KivFramework

@@ -14,6 +14,8 @@ class KivLocalDB {
   static constexpr const char* SHOP_TIPS = "shoptips_";  // kept free: nothing uses it
   static constexpr const char* SURPRISE = "surprise_";
   static constexpr const char* FISHRICH = "fishrich_";
+  static constexpr const char* PLOT_PENDING =
+      "plotpending_";  // the stories still to tell, see KivPlotPending
   static constexpr const char* PAYDAY = "payday_";
   static constexpr const char* UNSENT = "unsent_";
 

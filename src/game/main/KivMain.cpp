@@ -130,12 +130,25 @@ void KivMain::OnDestroy() {
   KivEvent::Off(this);
 }
 
-void KivMain::ChangeToBoard() {
+bool KivMain::LeaveHome(std::function<void()> behindTheCurtain) {
+  if (isInMap_ && !KivDecorateData::Instance()->CanLeaveHome()) return false;
   KivLoading* loading = KivLoading::Instance();
-  if (loading == nullptr) return;
-  loading->ShowLoading(Bind([this] {
+  if (loading == nullptr) return false;
+  loading->ShowLoading(Bind([this, behindTheCurtain = std::move(behindTheCurtain)] {
+    // Asked again: a guide's command may have started something while the curtain closed.
+    if (isInMap_ && !KivDecorateData::Instance()->CanLeaveHome()) {
+      if (auto* curtain = KivLoading::Instance()) curtain->HideLoading();
+      return;
+    }
     // The home is left from wherever its camera is, and is found again at the overview.
     KivDecorateData::Instance()->LeaveArea();
+    behindTheCurtain();
+  }));
+  return true;
+}
+
+void KivMain::ChangeToBoard() {
+  LeaveHome([this] {
     if (KivMapManager* rooms = KivMapManager::Instance()) rooms->SwitchGame();
     SetShown(decorate, false);
     SetShown(map, false);
@@ -151,7 +164,7 @@ void KivMain::ChangeToBoard() {
     });
     if (KivUIMergeMap* screen = KivUIMergeMap::Instance()) return screen->Init(boardReady);
     boardReady();
-  }));
+  });
 }
 
 Routine KivMain::MergeOpened(float seconds) {

@@ -34,6 +34,10 @@ class KivMain : public Component {
   bool IsInMap() const { return isInMap_; }
   KivNodePool& EffectTipsPool() { return effectTipsPool_; }
 
+  // The one way out of the home, to the board or to another room, whoever asks: refused (false) while the
+  // home may not be left (KivDecorateData::CanLeaveHome); otherwise the curtain closes, the stay in an area
+  // ends, and `behindTheCurtain` runs, which opens the curtain when it is done.
+  bool LeaveHome(std::function<void()> behindTheCurtain);
   void ChangeToBoard();
   // `mapIn` goes on to the home's re-entry.
   void ChangeToMap(bool mapIn);

@@ -1,6 +1,5 @@
 #include "game/map/KivUIMap.h"
 
-#include "game/abbr/decorate/KivDecorateData.h"
 #include "game/common/Hux.h"
 #include "game/common/KivEvent.h"
 #include "game/common/KivGameTools.h"
@@ -74,10 +73,9 @@ void KivUIMap::SetIcon(const std::string& path, const IconData& data) {
       "", false, true, false, false);
 }
 
-// The buttons that leave the home wait while the room camera turns and while a task is bought, so that
-// nothing of a decoration is left half done.
+// The ways out of the home wait, in KivMain::LeaveHome, while the room camera turns and while a task is
+// bought, so that nothing of a decoration is left half done.
 void KivUIMap::ToBoard(KivButtonEvent /*event*/) {
-  if (!KivDecorateData::Instance()->CanLeaveHome()) return;
   if (KivMain* main = KivMain::Instance()) main->ChangeToBoard();
 }
 
@@ -86,7 +84,6 @@ void KivUIMap::OpenSet(KivButtonEvent /*event*/) {
 }
 
 void KivUIMap::OpenSwitchRoom(KivButtonEvent /*event*/) {
-  if (!KivDecorateData::Instance()->CanLeaveHome()) return;
   KivDialogOpenSwitchRoom().OpenDialog();
 }
 

@@ -243,14 +243,14 @@ void KivUIOrder::CheckItemsIsMeet() {
 }
 
 void KivUIOrder::FishRich() {
-  if (fishrich.empty()) fishrich = KivLocalDB::JRead(kFishRichKey);
+  if (fishrich.empty()) fishrich = KivLocalDB::JRead(KivLocalDB::FISHRICH);
   if (fishrich.empty()) {
     fishrich = "-1";
-    KivLocalDB::JSave(kFishRichKey, fishrich);
+    KivLocalDB::JSave(KivLocalDB::FISHRICH, fishrich);
   }
   if (fishrich == "-1" && KivDecorateData::Instance()->SuccessorTask() < 0) {
     fishrich = "1";
-    KivLocalDB::JSave(kFishRichKey, fishrich);
+    KivLocalDB::JSave(KivLocalDB::FISHRICH, fishrich);
   }
 }
 

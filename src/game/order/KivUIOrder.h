@@ -26,7 +26,6 @@ class KivUIOrder : public Component {
   static constexpr float kHeadShrinkSeconds = 0.4f;
   static constexpr int kFishGuide = 1;  // the tutorial's tag of the fish flight
   static constexpr const char* kDecorateGuide = "g12016";
-  static constexpr const char* kFishRichKey = "fishrich_";  // in the player-keyed store
 
   // The sort weight: the number written with `met` ones, times 1000, plus the fish. More met needs always
   // weigh more than any reward.

@@ -4,7 +4,6 @@
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/common/KivGameTools.h"
 #include "game/data/KivJsonHomeDesign.h"
-#include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivUITools.h"
 
 namespace KivFramework {
@@ -50,18 +49,11 @@ void KivUIDecPro::InitData() {
         for (int cell = cells; Node* node = lay_box->Find(std::to_string(cell)); ++cell)
           node->SetActive(false);
       });
-  GetAwd();
 }
 
 int KivUIDecPro::Compared(int cell) const {
   const int done = lastvalue + cell;
   return done == count ? 0 : done < count ? 1 : 2;
-}
-
-// The first stage never grants here: its previous end is 0.
-void KivUIDecPro::GetAwd() {
-  if (lastvalue == 0 || lastvalue != count || list.size() < 3) return;
-  KivDialogOpenAwd({{list[1], KivGameTools::IntParse(list[2])}}, kReason).OpenPopDialog();
 }
 
 void KivUIDecPro::Hide() {

@@ -1,6 +1,6 @@
 // The stage bar of the decoration screen: shown for two seconds after each purchase, one cell for each task
-// of the room's current stage and the last for its gift. When a purchase has just ended a stage, the gift of
-// the stage just begun opens in the reward dialog.
+// of the room's current stage and the last for its gift. The gift of a stage that a purchase ends is the
+// decoration's to grant (KivDecorateData::StageGift), saved with the payment.
 #pragma once
 
 #include <string>
@@ -13,7 +13,6 @@ namespace KivFramework {
 class KivUIDecPro : public Component {
  public:
   static constexpr float kShowSeconds = 2;
-  static constexpr const char* kReason = "stage_awd";
 
   Ref<Node> lay_box;  // the cells, named "0", "1", ...: each a child "state" (children "0" to "3") and "bk"
   int count = 0;      // the room's done tasks when the bar was filled
@@ -24,8 +23,6 @@ class KivUIDecPro : public Component {
   void InitData();
   // 0 current, 1 done, 2 to come.
   int Compared(int cell) const;
-  // Opens the gift of the stage just begun, when the last purchase ended a stage.
-  void GetAwd();
   void Hide();
 
   void Describe(Fields& fields) override;

@@ -35,15 +35,14 @@ std::size_t LineCount(const KivJsonPlotMeta* meta) {
   return meta != nullptr ? meta->data.size() : 0;
 }
 
-constexpr const char* kPendingKey = "plotpending_";  // the story ids, joined by kPendingSeparator
-constexpr const char* kPendingSeparator = ",";
+constexpr const char* kPendingSeparator = ",";  // between the ids under KivLocalDB::PLOT_PENDING
 
 }  // namespace
 
 // ---- The stories still to tell.
 
 std::vector<std::string> KivPlotPending::List() {
-  const std::string text = KivLocalDB::JRead(kPendingKey);
+  const std::string text = KivLocalDB::JRead(KivLocalDB::PLOT_PENDING);
   if (text.empty()) return {};
   std::vector<std::string> ids = Split(text, kPendingSeparator);
   std::erase(ids, std::string());
@@ -54,17 +53,13 @@ void KivPlotPending::Add(const std::string& id) {
   std::vector<std::string> ids = List();
   if (id.empty() || std::ranges::find(ids, id) != ids.end()) return;
   ids.push_back(id);
-  KivLocalDB::JSave(kPendingKey, Join(ids, kPendingSeparator));
+  KivLocalDB::JSave(KivLocalDB::PLOT_PENDING, Join(ids, kPendingSeparator));
 }
 
 void KivPlotPending::Remove(const std::string& id) {
   std::vector<std::string> ids = List();
   if (std::erase(ids, id) == 0) return;
-  KivLocalDB::JSave(kPendingKey, Join(ids, kPendingSeparator));
-}
-
-void KivDialogOpenPlot2::OnRequested() {
-  KivPlotPending::Add(plotId);
+  KivLocalDB::JSave(KivLocalDB::PLOT_PENDING, Join(ids, kPendingSeparator));
 }
 
 // ---- A chat bubble.

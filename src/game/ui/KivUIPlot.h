@@ -58,7 +58,9 @@ class KivUIPlot : public KivDialog {
   void AddLine();
 };
 
-// The stories opened and not yet told, in the player's local store: their ids in opening order.
+// The stories owed and not yet told, in the player's local store: their ids in the order they were owed. A
+// decoration's story is owed from the payment (KivUIDecorate), which is its one writer; a guide's story
+// belongs to its guide's step and is not kept.
 class KivPlotPending {
  public:
   static void Add(const std::string& id);  // an id already there stays where it is

@@ -271,12 +271,14 @@ void KivUISwitchRoom::Change(KivButtonEvent /*event*/) {
 void KivUISwitchRoom::SwitchRoom() {
   CloseDialog(KivButtonEvent::Click);
   if (idx + 1 == roomid) return;
-  if (KivLoading* loading = KivLoading::Instance()) {
-    loading->ShowLoading([] {
-      if (KivLoading* curtain = KivLoading::Instance()) curtain->HideLoading();
-    });
-  }
-  KivDecorateData::Instance()->Clear(idx + 1);
+  const int room = idx + 1;
+  const auto switchRoom = [room] {
+    KivDecorateData::Instance()->Clear(room);
+    if (KivLoading* curtain = KivLoading::Instance()) curtain->HideLoading();
+  };
+  KivMain* main = KivMain::Instance();
+  if (main == nullptr) return switchRoom();
+  main->LeaveHome(switchRoom);
 }
 
 void KivUISwitchRoom::OnClosed() {

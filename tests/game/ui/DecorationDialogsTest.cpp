@@ -118,18 +118,19 @@ TEST_F(DecorationDialogsTest, TheStageRowMarksDoneCurrentAndComingCellsAndEndsIn
   EXPECT_EQ(dialog->lay_box->Child(2)->Find<Image>("bk")->color, Color::White());
 }
 
-TEST_F(DecorationDialogsTest, TheStageBarOpensTheGiftOfTheStageJustBegunAndNotTheFirst) {
+// The stage bar shows the stage that the last purchase has reached; the gift of a stage that a purchase
+// ends is the decoration's, the gift of the stage just begun, and the first stage has none.
+TEST_F(DecorationDialogsTest, TheStageBarShowsTheStageJustBegunAndItsGiftIsTheDecorations) {
+  EXPECT_THAT(KivDecorateData::StageGift(1, 6),
+              testing::Optional(testing::ElementsAre(testing::Pair("diamond", 10))));
+  for (const int done : {0, 2, 5, 7}) EXPECT_EQ(KivDecorateData::StageGift(1, done), std::nullopt) << done;
   Node* bar = Make(R"({"name": "bar", "include": "ui/deco_progress"})", KivUIManger::Instance()->GetNode());
   auto* progress = bar->GetComponent<KivUIDecPro>();
   Progress("1_6", "3:27:1:1:2:2:1:3:1:4:1:5:1", 0);  // six done: the second stage has begun
+  const std::size_t before = KivUIManger::Instance()->dialogList.size();
   progress->InitData();
   Frames(2);
-  const auto& shown = KivUIManger::Instance()->dialogList;
-  ASSERT_FALSE(shown.empty());
-  auto* gift = dynamic_cast<KivUIAwd*>(shown.back().Get());
-  ASSERT_NE(gift, nullptr);
-  EXPECT_EQ(gift->Param<KivDialogOpenAwd>()->why, "stage_awd");
-  EXPECT_THAT(gift->Param<KivDialogOpenAwd>()->residlist, testing::ElementsAre(testing::Pair("diamond", 10)));
+  EXPECT_EQ(KivUIManger::Instance()->dialogList.size(), before);  // showing the bar grants nothing
   EXPECT_EQ(Shown(progress->lay_box->Find("0/state")), "0");
   EXPECT_EQ(Text(progress->lay_box->Find("4"), "state/3/text"), "10");  // the count alone
   Wait(2.1f);
@@ -137,10 +138,8 @@ TEST_F(DecorationDialogsTest, TheStageBarOpensTheGiftOfTheStageJustBegunAndNotTh
 
   bar->SetActive(true);
   Progress("1_2", "3:27:1:1:2", 0);
-  const std::size_t before = shown.size();
   progress->InitData();
   Frames(2);
-  EXPECT_EQ(shown.size(), before);
   EXPECT_TRUE(progress->lay_box->Find("5")->IsActiveSelf());  // the first stage has six cells
 
   // Back in the shorter second stage, the first stage's gift cell does not stay behind.

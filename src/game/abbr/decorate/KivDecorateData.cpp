@@ -14,9 +14,11 @@
 #include "game/data/KivLocalDB.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/guide/KivUIGuideMgr.h"
 #include "game/lib/log/KivTDLog.h"
 #include "game/lib/ui/KivTopbar.h"
 #include "game/main/KivMain.h"
+#include "game/ui/KivUIAwd.h"
 
 namespace KivFramework {
 namespace {
@@ -39,11 +41,7 @@ int PositionInOrder(int area) {
 void KivDecorateData::Init() {
   // The flow starts again with each main scene and each room: no area entered or waiting, the camera at
   // the overview.
-  into_ = false;
-  intoFlag_ = false;
-  isAnim_ = false;
-  enteredArea_ = -1;
-  pendingArea_ = -1;
+  LeaveArea();
   settled_.reset();
   Subscribe();
   Logic().Init();
@@ -221,7 +219,34 @@ void KivDecorateData::CompleteTask(int taskId, int cost, int style) {
   Logic().SetTask(taskId, style);
   ReadOpenList();
   if (cost >= 0) KivUserLogic::Instance()->Sub("fish", cost);  // a free task (kFreeTask) charges nothing
-  settled_ = Settled{taskId, Settle(taskId)};
+  Settled settled{taskId, Settle(taskId)};
+  // The gift of a stage that this purchase ends waits with the payment among the rewards to collect: the
+  // confirmation opens it, and a game that ends before then offers it when it next starts.
+  if (const std::optional<KivAwardMap> gift = StageGift(RoomID(), GetCompleteCount()))
+    settled.gift = KivAwdPending::Add(*gift, kStageGiftReason);
+  settled_ = settled;
+}
+
+std::optional<KivAwardMap> KivDecorateData::StageGift(int room, int done) {
+  std::optional<KivAwardMap> gift;
+  KivJsonHomeDesign::GetRoomBar(room, done, [&](const std::string& phase, int, int previous) {
+    // The first stage has no gift of its own here: its previous end is 0.
+    const auto fields = Split(phase, ":");
+    if (previous == 0 || previous != done || fields.size() < 3) return;
+    gift = KivAwardMap{{fields[1], KivGameTools::IntParse(fields[2])}};
+  });
+  return gift;
+}
+
+void KivDecorateData::OpenStageGift(int taskId) {
+  if (!settled_ || settled_->task != taskId || settled_->gift == 0) return;
+  const int id = std::exchange(settled_->gift, 0);
+  for (KivAwdPending::Entry& entry : KivAwdPending::List()) {
+    if (entry.id != id) continue;  // collected already, from the offer of a main scene started since
+    KivDialogOpenAwd request(entry.awd, std::move(entry.why));
+    request.pendingId = id;
+    request.OpenPopDialog();
+  }
 }
 
 void KivDecorateData::OnlyTask(int taskId) {
@@ -347,7 +372,6 @@ void KivDecorateData::TaskToMap(int area) {
 void KivDecorateData::TaskToBoard() {
   KivMain* main = KivMain::Instance();
   if (main == nullptr || !main->IsInMap()) return;
-  if (Into()) DoGoBack();
   main->ChangeToBoard();
 }
 
@@ -378,9 +402,12 @@ void KivDecorateData::Subscribe() {
 void KivDecorateData::EnterLater(int area, float second) {
   Component* host = KivRoomCamera::Instance();
   if (host == nullptr) return;
-  host->After(second, [area, visit = visit_] {
-    if (Instance()->visit_ == visit) Instance()->MoveToTaskPoint(area);
-  });
+  KeepForTheStay(host->After(second, [area] { Instance()->MoveToTaskPoint(area); }));
+}
+
+void KivDecorateData::KeepForTheStay(TimedCall call) {
+  std::erase_if(stayCalls_, [](const TimedCall& kept) { return !kept.IsPending(); });
+  stayCalls_.push_back(std::move(call));
 }
 
 void KivDecorateData::FlightEnded() {
@@ -398,7 +425,7 @@ void KivDecorateData::MoveToTaskPoint(int area) {
   KivRoomCamera* camera = KivRoomCamera::Instance();
   if (rooms == nullptr || camera == nullptr) return;
   if (Into() && enteredArea_ == area) return;
-  if (camera->moving) {
+  if (camera->Moving()) {
     pendingArea_ = area;
     return;
   }
@@ -418,14 +445,13 @@ void KivDecorateData::EndMove(int state, float second) {
   Component* host = KivUIDecorate::Instance();
   if (host == nullptr) host = KivRoomCamera::Instance();
   KivGameCameraArea{0};
-  const auto end = [state, inside, visit = visit_] {
-    if (Instance()->visit_ != visit) return;  // the area was left at once meanwhile
+  const auto end = [state, inside] {
     KivGameCameraArea{state};
     if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->ActieBtnBack(inside);
     Instance()->OpenNext();
   };
   if (host != nullptr) {
-    host->After(second, end);
+    KeepForTheStay(host->After(second, end));
   } else {
     end();
   }
@@ -436,7 +462,7 @@ void KivDecorateData::LookAt(bool buy, Vec3 target, std::function<void()> done, 
   if (isAnim_ || (screen != nullptr && area != screen->CurArea())) return;
   KivRoomCamera* camera = KivRoomCamera::Instance();
   // A turn during a flight would fight it, and outside an area there is nothing to buy or restyle.
-  if (camera == nullptr || camera->moving || !Into()) return;
+  if (camera == nullptr || camera->Moving() || !Into()) return;
   isAnim_ = true;
   if (!buy && KivUIDecorate::Instance() != nullptr) KivUIDecorate::Instance()->ShowOrHidetTask(-1);
   camera->LookAt(buy, target, std::move(done), area);
@@ -460,39 +486,44 @@ Vec3 KivDecorateData::ToPoint(int area) const {
   return rotation;
 }
 
-// The camera is frozen both by its turns and by the open buy bubble. Back in a turn would fly out while the
-// turn goes on and opens its bubble over the overview, where a purchase has no style panel and no next
-// task; so back waits for the turn, and only the bubble's freeze is lifted here.
+// Back in a turn would fly out while the turn goes on and opens its bubble over the overview, where a
+// purchase has no style panel and no next task; so back waits for the turn, for a flight, and for a purchase
+// under way, like the ways out of the home.
 void KivDecorateData::DoGoBack() {
   KivRoomCamera* camera = KivRoomCamera::Instance();
-  if (camera != nullptr && (camera->Turning() || camera->moving)) return;
+  if (camera != nullptr && camera->Moving()) return;
+  if (!CanLeaveHome()) return;
   if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->GOBack();
-  isAnim_ = false;
+  isAnim_ = false;  // the turn that opened the bubble has nothing to turn back to
   if (camera == nullptr) return;
-  camera->freezeLock = false;
   camera->DoGoBack();
-  if (!camera->moving) return;  // there was no flight to go back along
+  if (!camera->Moving()) return;  // there was no flight to go back along
   enteredArea_ = -1;
 }
 
+// The one end of a stay: each part of the home forgets its share (this state, the camera's flight and turn,
+// the screen's purchase and back button), and the stay's timed calls are cancelled.
 void KivDecorateData::LeaveArea() {
-  ++visit_;
+  for (const TimedCall& call : stayCalls_) call.Cancel();
+  stayCalls_.clear();
   isAnim_ = false;
   into_ = false;
   enteredArea_ = -1;
   pendingArea_ = -1;
   if (KivRoomCamera* camera = KivRoomCamera::Instance()) camera->Rest();
   if (Into()) Into(false);
-  if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->ActieBtnBack(false);
+  if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->LeaveArea();
   KivGameCameraArea{-1};
 }
 
 bool KivDecorateData::CanLeaveHome() const {
+  const KivRoomCamera* camera = KivRoomCamera::Instance();
   // A flight may be cut short, but the end of a turn may carry the end of a purchase.
-  if (const KivRoomCamera* camera = KivRoomCamera::Instance(); camera != nullptr && camera->Turning())
-    return false;
+  if (camera != nullptr && camera->Turning()) return false;
+  // A guide that flies the camera into an area waits for the flight's end to show its next step.
+  if (camera != nullptr && camera->Moving() && !KivUIGuideMgr::RunningId().empty()) return false;
   const KivUIDecorate* screen = KivUIDecorate::Instance();
-  return screen == nullptr || (!screen->GetBuying() && !screen->ActiveShow());
+  return screen == nullptr || !screen->GetBuying();
 }
 
 void KivDecorateData::TaskPointLocation(int taskId, const std::function<void(Vec3)>& report) {
@@ -506,7 +537,7 @@ std::vector<std::string> KivDecorateData::GetRwName(int taskId) {
 
 bool KivDecorateData::IsMoving() const {
   const KivRoomCamera* camera = KivRoomCamera::Instance();
-  const bool moving = camera != nullptr && camera->moving;
+  const bool moving = camera != nullptr && camera->Moving();
   Hux::Log(fmt::format("============     {}", moving ? "True" : "False"));
   return moving;
 }
@@ -542,8 +573,6 @@ const std::vector<Vec3>& KivDecorateData::GetPath() const {
 void KivDecorateData::Clear() {
   toPointList_.clear();
   path_.clear();
-  enteredArea_ = -1;
-  pendingArea_ = -1;
 }
 
 }  // namespace KivFramework

@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/abbr/KivCameraData.h"
 #include "game/abbr/KivMapAbJson.h"
+#include "game/data/KivAwardMap.h"
 #include "game/data/KivJsonHomeDesign.h"
 #include "game/lib/Singleton.h"
 
@@ -27,6 +28,7 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   static constexpr int kAreaCurrent = 2;
   static constexpr int kFreeTask = -1;  // the cost of a task that costs nothing
   static constexpr std::array kAreaOrder{3, 2, 0, 1, 4};
+  static constexpr const char* kStageGiftReason = "stage_awd";
 
   // (Re)loads the current room; at game start and after a room switch.
   void Init();
@@ -66,7 +68,12 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   // Records the purchase and pays for it; a free task pays nothing. What follows it in the records (the
   // open tasks that keep play in the area, the next room's unlock) is settled and saved here too, so that a
   // game that starts again before the style is confirmed finds it as the confirmation would have left it.
+  // The gift of the stage that ends with it is saved with the payment too.
   void CompleteTask(int taskId, int cost, int style);
+  // The gift of a room's stage that `done` tasks have just ended; none for the first stage.
+  static std::optional<KivAwardMap> StageGift(int room, int done);
+  // At the confirmation of the task last committed, the gift of the stage it ended, if it still waits.
+  void OpenStageGift(int taskId);
   // After a purchase: kStayInArea, kRoomFinished (the next room is unlocked) or the area to enter next; for
   // the task last committed, what its commit settled.
   int ComparArea(int taskId);
@@ -105,13 +112,16 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   void ResetCamera(bool buy, int area, std::function<void()> done = {});
   // The camera rotation of an area's stop; zero after an error line for an area without one.
   Vec3 ToPoint(int area) const;
-  // Leaves the area along the way in; nothing while the camera flies or turns (the back button waits for it).
+  // Leaves the area along the way in; nothing while the camera flies or turns, or while the home may not be
+  // left (the back button waits for it).
   void DoGoBack();
-  // Out of any area at once, with the camera put at the overview: the home is left for the board or for
-  // another room, behind the curtain.
+  // Ends a stay in an area at once, with the camera put at the overview: the home is left for the board or
+  // for another room, behind the curtain, or a main scene or a room starts. What the stay had still to
+  // report is cancelled.
   void LeaveArea();
-  // Whether the home may be left now: not while the camera turns, nor during a purchase, which ends in the
-  // style panel and what follows it.
+  // Whether the home may be left now, asked by its one way out (KivMain::LeaveHome) and by the back button:
+  // not while the camera turns, nor while a guide flies it into an area, nor during a purchase or a restyle,
+  // from the buy button to what follows the style panel.
   bool CanLeaveHome() const;
   void TaskPointLocation(int taskId, const std::function<void(Vec3)>& report);
   std::vector<std::string> GetRwName(int taskId);
@@ -141,6 +151,8 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   // state enters it once that flight has ended (an area marker enters on requests without a delay).
   void Subscribe();
   void EnterLater(int area, float second);
+  // A timed call that reports for the stay under way, cancelled when it ends.
+  void KeepForTheStay(TimedCall call);
 
   int roomId_ = -1;
   int room_ = -1;
@@ -158,12 +170,13 @@ class KivDecorateData : public Singleton<KivDecorateData> {
   int linkexpense_ = 0;
   int enteredArea_ = -1;  // the area of the last flight in, until the flight back
   int pendingArea_ = -1;  // the area to enter when the flight under way ends
-  int visit_ = 0;         // counts LeaveArea: the timed ends of flights from before it are dropped
+  std::vector<TimedCall> stayCalls_;
   bool subscribed_ = false;
   // The task of the last purchase committed in this main scene, and where play goes after it.
   struct Settled {
     int task = 0;
     int next = kRoomFinished;
+    int gift = 0;  // the stage gift's entry among the rewards to collect; 0 for none or once opened
   };
   std::optional<Settled> settled_;
 };

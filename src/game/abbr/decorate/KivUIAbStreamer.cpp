@@ -90,15 +90,16 @@ void KivUIAbStreamer::Close() {
   if (lastIdx != initIdx || isBuy) {
     if (screen != nullptr) screen->OnlyCloseShow();
     state->ChangeDecorate(ID, lastIdx);
-    const int generation = ++generation_;
+    // A change that never reports back must not leave the screen locked; the first of the two ends it.
+    changing_ = true;
+    changeTimeout_.Cancel();
+    changeTimeout_ = After(kChangeTimeout, [this] { Changed(); });
     if (rooms != nullptr && rooms->FindGroup(ID) != nullptr) {
-      rooms->ChangeState(ID, lastIdx, isBuy, true, Bind([this, generation] { Changed(generation); }));
+      rooms->ChangeState(ID, lastIdx, isBuy, true, Bind([this] { Changed(); }));
     } else {
       // Without the task's group no change comes back; the task still completes.
-      Changed(generation);
+      Changed();
     }
-    // A change that never reports back must not leave the screen locked.
-    After(kChangeTimeout, [this, generation] { Changed(generation); });
   } else {
     if (screen != nullptr) screen->ActiveShow(false);
     const int task = ID;
@@ -112,9 +113,9 @@ void KivUIAbStreamer::Close() {
   if (rooms != nullptr) rooms->Recycle(ID);
 }
 
-void KivUIAbStreamer::Changed(int generation) {
-  if (generation != generation_) return;
-  ++generation_;  // once
+void KivUIAbStreamer::Changed() {
+  if (!std::exchange(changing_, false)) return;  // ended already
+  changeTimeout_.Cancel();
   if (KivUIDecorate* screen = KivUIDecorate::Instance()) screen->ActiveShow(false);
   const int area = homeinfo != nullptr ? homeinfo->area : -1;
   KivDecorateData::Instance()->ResetCamera(false, area, Bind([this] { Finished(); }));
@@ -127,6 +128,7 @@ void KivUIAbStreamer::Finished() {
   if (isBuy) {
     state->CompleteTime(ID);
     if (screen != nullptr) screen->ActivePro(true);
+    state->OpenStageGift(ID);
     state->OpenNext();
   }
   if (screen != nullptr) screen->NextTask(ID, isBuy);

@@ -49,11 +49,12 @@ class KivUIAbStreamer : public Component {
   void OnCreate() override;
 
  private:
-  void Changed(int generation);
+  void Changed();
   void Finished();
 
   int conIdx_ = 0;
-  int generation_ = 0;  // of the confirmed change under way
+  bool changing_ = false;  // a confirmed change is under way
+  TimedCall changeTimeout_;
 };
 
 }  // namespace KivFramework

@@ -121,6 +121,11 @@ void KivUIDecorate::ActieBtnBack(bool shown) {
   if (btn_back) btn_back->SetActive(shown);
 }
 
+void KivUIDecorate::LeaveArea() {
+  buying_ = false;
+  ActieBtnBack(false);
+}
+
 void KivUIDecorate::ActivePro(bool shown) {
   if (!layer_pro) return;
   layer_pro->SetActive(shown);
@@ -129,7 +134,7 @@ void KivUIDecorate::ActivePro(bool shown) {
 }
 
 void KivUIDecorate::SetLock() {
-  if (KivRoomCamera* camera = KivRoomCamera::Instance()) camera->freezeLock = ActiveShow() || ActiveBuy();
+  if (KivRoomCamera* camera = KivRoomCamera::Instance()) camera->Hold(ActiveShow() || ActiveBuy());
 }
 
 void KivUIDecorate::ShowMap(bool show) {
@@ -249,7 +254,7 @@ void KivUIDecorate::BuySuccess() {
   KivFly()
       .TopToWhere(KivTopBarIconType::Fish, to, kFlyingFish)
       .SetFunc(Bind([this, task, cost](bool last) {
-        if (!last) return;
+        if (!last || !buying_) return;  // the stay ended meanwhile, and nothing was bought
         KivDecorateData* state = KivDecorateData::Instance();
         ShowDecorate(task, true);
         state->GetAwd(task);
@@ -261,7 +266,6 @@ void KivUIDecorate::BuySuccess() {
           KivPlotPending::Add(info->plot);
         ExecuteFunc(task, kMarkerDestroy);
         buyfunc.erase(task);
-        buying_ = false;
       }))
       .Fly();
 }
@@ -270,6 +274,7 @@ void KivUIDecorate::BuySuccess() {
 
 void KivUIDecorate::ShowDecorate(int taskId, bool isBuy) {
   if (!into_ || ActiveShow()) return;
+  buying_ = true;  // a restyle too, until what follows the panel
   ShowOrHidetTask(kMarkerHide);
   ActiveShow(true);
   ActiveBuy(false);
@@ -296,6 +301,7 @@ void KivUIDecorate::OnlyCloseShow() {
 }
 
 void KivUIDecorate::NextTask(int taskId, bool isbuy) {
+  buying_ = false;
   ActieBtnBack(true);
   if (!isbuy) {
     ShowOrHidetTask(kMarkerShow);

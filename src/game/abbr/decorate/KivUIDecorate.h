@@ -67,7 +67,11 @@ class KivUIDecorate : public SceneSingleton<KivUIDecorate> {
   void ActivePro(bool shown);
   int CurArea() const { return curArea_; }
   KivNodePool& EffectStartPool() { return effectStarPool_; }
+  // A purchase or a restyle is under way: from the buy button, or the style panel's opening, until what
+  // follows the panel has been settled (NextTask).
   bool GetBuying() const { return buying_; }
+  // The screen's share of the end of a stay (KivDecorateData::LeaveArea).
+  void LeaveArea();
 
   // Opens the buy bubble at a task; a marker calls it after its turn.
   void ShowBuy(int taskId);

@@ -129,14 +129,11 @@ struct KivDialogOpenPlot final : KivDialogRequest<KivDialogOpenPlot> {
   std::string plotId;
 };
 
-// A story between two speakers. It waits in the player's local store from its opening until it has been told
-// or skipped, so that a game that ends in between tells it when it next starts (KivUIPlot2).
+// A story between two speakers. Telling or skipping it takes it off the stories still to tell
+// (KivPlotPending), which a game that ends before then tells when it next starts.
 struct KivDialogOpenPlot2 final : KivDialogRequest<KivDialogOpenPlot2> {
   explicit KivDialogOpenPlot2(std::string plotId) : plotId(std::move(plotId)) { dialogName = "dialog_plot2"; }
   std::string plotId;
-
- protected:
-  void OnRequested() override;  // stores the story id
 };
 
 // Asks before a tile is sold.
