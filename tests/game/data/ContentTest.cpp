@@ -533,6 +533,18 @@ TEST_F(ContentTest, GuidesRunRegisteredCommandsOnTargetsThatExistWithTextsInEver
           EXPECT_THAT(languages[language][step.msgData.txt].Or(""), ::testing::HasSubstr(net)) << language;
         }
       }
+      // A speech whose finger points at a tile calls it by the tile's own name, as its info panel does.
+      if (command.size() == 3 && (command[1] == "fingerMove" || command[1] == "fingerClick") &&
+          !step.msgData.txt.empty()) {
+        const std::optional<int> tile = ParseInt(Split(command[2], ",")[0]);
+        for (const char* language : kLanguages) {
+          if (!tile) break;
+          const std::string name = languages[language][fmt::format("tile.{}", *tile)].Or("");
+          EXPECT_THAT(ToLower(languages[language][step.msgData.txt].Or("")),
+                      ::testing::HasSubstr(ToLower(name)))
+              << language << " " << step.msgData.txt;
+        }
+      }
     }
   }
   for (const std::string& id : started) EXPECT_TRUE(ids.contains(id)) << id;
