@@ -1,6 +1,7 @@
 // Every screen and every dialog of the game, opened the way the game opens it, with the buttons on it
 // pressed. A part that a screen looks for by name where its template has it elsewhere or not at all is
-// logged (Node::Require), and fails the test with the screen's name. The main scene then starts again, as
+// logged (Node::Require), as is a language key without a text, however it was written or built; either
+// fails the test with the screen's name. The main scene then starts again, as
 // after a long time in the background, and the whole round must go the same way in the new scene.
 #include <algorithm>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "game/act/KivActivityLogic.h"
+#include "game/common/KivLanguageManagers.h"
 #include "game/data/KivJsonGuide.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/ui/KivDialogRequests.h"
@@ -105,7 +107,9 @@ class EveryScreenPlayTest : public PlayTest {
   void Watch() {
     engine::Log::Subscribe(&watcher_, [this](const engine::LogLine& line) {
       if (line.type == engine::LogType::Exception ||
-          (line.type == engine::LogType::Error && engine::Contains(line.text, engine::Node::kMissingPart)))
+          (line.type == engine::LogType::Error &&
+           (engine::Contains(line.text, engine::Node::kMissingPart) ||
+            engine::Contains(line.text, KivLanguageManagers::kMissingText))))
         misses_.push_back({screen_, line.text});
     });
   }

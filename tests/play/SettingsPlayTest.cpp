@@ -71,6 +71,17 @@ TEST_F(SettingsPlayTest, NameLookCountryLanguageAndSoundSurviveARestart) {
   EXPECT_TRUE(Shows("DE"));
 }
 
+// A name with a character that names may not hold is refused, and a tip says which characters they may.
+TEST_F(SettingsPlayTest, ARefusedNameSaysWhichCharactersANameMayHold) {
+  Open();
+  Play(
+      "tap btn_name \n until btn_confirm 3 \n wait 0.5 \n tap inputd \n type Jürgen \n tap btn_confirm \n "
+      "wait 0.5");
+  EXPECT_TRUE(IsVisible("dialog_set_name(Clone)"));
+  EXPECT_TRUE(Shows("A name may hold only the letters A to Z, digits, _ and Chinese characters."));
+  EXPECT_EQ(Ask("record nkname"), "");
+}
+
 // A sub-screen takes the settings' place while it is open, so that two panels, two titles and two close
 // buttons never show over each other, and the settings come back as it closes.
 TEST_F(SettingsPlayTest, ASubScreenTakesTheSettingsPlaceUntilItCloses) {

@@ -113,35 +113,36 @@ TEST_F(StartUpTest, TheProgressBarShowsWholePercentsUpToAHundred) {
   EXPECT_FLOAT_EQ(progress->bar->Size().x, progress->width);
 }
 
-TEST_F(StartUpTest, TipsComeAtMostOneEachHalfSecond) {
-  SignIn();
-  auto* main = KivFramework::KivMain::Instance();
-  Play("wait 1");
-  main->ShowTips("first", {}, 2);
-  Play("wait 0.3");
-  main->ShowTips("second", {}, 2);
-  Play("wait 0.3");
-  main->ShowTips("third", {}, 2);
-  Play("wait 0.1");
+// The tips showing, by their text.
+std::vector<std::string> TipsShown(const engine::Json& nodes) {
   std::vector<std::string> shown;
-  const engine::Json nodes = AskJson("nodes");
   for (const engine::Json& node : nodes.Items()) {
     if (engine::Contains(node["path"].Or(""), "tip(Clone)/label")) shown.push_back(node["text"].Or(""));
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"first", "third"}));
+  return shown;
+}
 
-  // More tips on screen at once than the pool holds: a new one is made for each.
+// One tip shows at a time: a new one takes the place of the one showing, and one sooner than half a second
+// after the last is dropped.
+TEST_F(StartUpTest, ANewTipReplacesTheOneShowingAndComesAtMostEachHalfSecond) {
+  SignIn();
+  auto* main = KivFramework::KivMain::Instance();
+  Play("wait 1");
+  main->ShowTips("full_board", {}, 2);
+  Play("wait 0.3");
+  EXPECT_FALSE(main->ShowTips("lvl3Open", {}, 2));
+  EXPECT_EQ(TipsShown(AskJson("nodes")), std::vector<std::string>{"The board is full!"});
+  Play("wait 0.3");
+  EXPECT_TRUE(main->ShowTips("full_board", {}, 2));
+  Play("wait 0.1");
+  EXPECT_EQ(TipsShown(AskJson("nodes")), std::vector<std::string>{"The board is full!"});
+
   Play("wait 3");
   for (int tip = 1; tip <= 7; ++tip) {
-    main->ShowTips(fmt::format("long {}", tip), {}, 5);
+    main->ShowTips(tip % 2 == 0 ? "full_board" : "lvl3Open", {}, 5);
     Play("wait 0.6");
   }
-  shown.clear();
-  for (const engine::Json& node : AskJson("nodes").Items()) {
-    if (engine::Contains(node["path"].Or(""), "tip(Clone)/label")) shown.push_back(node["text"].Or(""));
-  }
-  EXPECT_THAT(shown, testing::UnorderedElementsAre("long 1", "long 2", "long 3", "long 4", "long 5", "long 6",
-                                                   "long 7"));
+  EXPECT_EQ(TipsShown(AskJson("nodes")), std::vector<std::string>{"The shop opens at level 3"});
 }
 
 // The curtain closes, the view changes, it opens, and 1.5 s later the tutorial hears which view is up.

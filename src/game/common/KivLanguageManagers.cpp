@@ -42,9 +42,16 @@ void KivLanguageManagers::InitLanguageDate() {
 }
 
 std::optional<std::string> KivLanguageManagers::SetText(std::string_view key) const {
+  if (key.empty()) return std::nullopt;  // no key, no text
   const auto found = languageDic_.find(key);
-  if (found == languageDic_.end()) return std::nullopt;
-  return found->second;
+  if (found != languageDic_.end()) return found->second;
+  // Every language has the same keys (the table's build refuses one that lacks a language), so a key missing
+  // in one is missing in all, and is told once.
+  if (!missing_.contains(key)) {
+    missing_.emplace(key);
+    Log::Error(fmt::format("{} \"{}\"", kMissingText, key));
+  }
+  return std::nullopt;
 }
 
 void KivLanguageManagers::SelectCode(std::string_view code) {

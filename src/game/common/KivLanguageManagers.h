@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,13 @@ enum class LanguageType { CHINESE, ENGLISH, JAPANESE, KOREAN, GERMAN };
 class KivLanguageManagers : public Singleton<KivLanguageManagers> {
  public:
   static constexpr char kStoreKey[] = "lang";
+  // What the log says, once for each key, of a key that the table has no text for: missing text "key".
+  static constexpr std::string_view kMissingText = "missing text";
 
   KivLanguageManagers();
 
-  // The key's text in the current language.
+  // The key's text in the current language; none for the empty key. A key that the table lacks is logged as
+  // an error, once.
   std::optional<std::string> SetText(std::string_view key) const;
 
   // The code last selected, known or not. Screens go through KivGameTools::SetLanuage.
@@ -36,6 +40,7 @@ class KivLanguageManagers : public Singleton<KivLanguageManagers> {
   Json languageTables_;
   std::map<std::string, std::string, std::less<>> languageDic_;
   std::string code_;
+  mutable std::set<std::string, std::less<>> missing_;  // the keys logged as missing
 };
 
 }  // namespace KivFramework

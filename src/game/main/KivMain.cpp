@@ -206,8 +206,12 @@ Routine KivMain::MapOpened(float seconds) {
 bool KivMain::ShowTips(const std::string& msg, const std::vector<std::string>& arr, int delay) {
   if (lastTipsCallTime_ < kTipsInterval) return false;
   lastTipsCallTime_ = 0;
-  // A new tip when all of the pool's are on screen.
+  // One tip at a time: a new one takes the place of the one showing, which would show through it.
+  if (auto* showing = shownTip_ ? shownTip_->GetComponent<KivUIMSG>() : nullptr;
+      showing != nullptr && shownTip_->IsActiveSelf())
+    showing->CloseDialog();
   Node* tip = effectTipsPool_.Get();
+  shownTip_ = tip;
   KivUIManger* ui = KivUIManger::Instance();
   tip->SetParent(ui != nullptr ? ui->layerEffect.Get() : nullptr);
   tip->SetLocalScale(1);

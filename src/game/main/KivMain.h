@@ -15,7 +15,7 @@ class KivMain : public Component {
  public:
   static constexpr int kRestartAfter = 1800;    // seconds in the background after which the game starts over
   static constexpr float kTipsInterval = 0.5f;  // seconds between two tips; one sooner is dropped
-  static constexpr int kTipsPoolSize = 5;
+  static constexpr int kTipsPoolSize = 1;       // one tip shows at a time
   static constexpr int kSaveWarningEvery = 30;  // seconds between two warnings that progress is not saved
 
   // The controller of the latest main scene; not cleared when it goes.
@@ -41,8 +41,8 @@ class KivMain : public Component {
   void ChangeToBoard();
   // `mapIn` goes on to the home's re-entry.
   void ChangeToMap(bool mapIn);
-  // A floating tip: a language key (or a plain text) with its arguments, for `delay` seconds. False when it
-  // came too soon after another and was dropped.
+  // A floating tip: a language key with its arguments, for `delay` seconds, in place of the tip showing.
+  // False when it came too soon after another and was dropped.
   bool ShowTips(const std::string& msg, const std::vector<std::string>& arr, int delay);
   void ShowHide(bool show);
   // Shows or hides what stands round a full-screen shop.
@@ -81,6 +81,7 @@ class KivMain : public Component {
 
   bool isInMap_ = true;
   KivNodePool effectTipsPool_;
+  Ref<Node> shownTip_;  // the latest tip, up until it closes
   float lastTipsCallTime_ = 0;
   int saveWarningIn_ = 0;  // seconds
   bool isInAppBack_ = false;

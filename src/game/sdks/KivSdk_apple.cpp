@@ -186,7 +186,8 @@ void KivSdk_apple::payEnd(const std::string& arr) {
 
 void KivSdk_apple::payfail(const std::string& msg) {
   Hux::Log("sdk_apple.payfail: " + msg);
-  KivDialogOpenMSG(msg, {}, 2).OpenWarringDialog();
+  // The store's message is logged: the tip speaks the game's language, which the store's need not.
+  KivDialogOpenMSG("pay fail", {}, 2).OpenWarringDialog();
   KivTDLog::Event("pay_failed", "msg:" + msg);
   callfunc_ = nullptr;
 }

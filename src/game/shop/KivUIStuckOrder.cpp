@@ -12,6 +12,9 @@ REGISTER_COMPONENT(KivUIStuckOrder);
 
 namespace {
 
+// The tip when the store does not deliver: in the game's language, which the store's own message need not be.
+constexpr char kNotDelivered[] = "budan.failed";
+
 std::string Trimmed(std::string list) {
   if (!list.empty() && list.back() == ',') list.pop_back();
   return list;
@@ -66,12 +69,8 @@ void KivUIStuckOrder::GetAwd() {
   // The answer may come after this dialog is gone; what it grants must not depend on it.
   KivSdkIns::Runf("RepairOrder", "repairOrder",
                   [sum = awdlist, products = id](int /*code*/, const std::string& message) {
-                    const std::vector<std::string> fields = Split(message, ",");
-                    Hux::Log("repairOrder: " + fields.front());
-                    if (!Repaired(message)) {
-                      KivDialogOpenMSG(fields.size() > 1 ? fields[1] : "pay fail").OpenWarringDialog();
-                      return;
-                    }
+                    Hux::Log("repairOrder: " + message);
+                    if (!Repaired(message)) return KivDialogOpenMSG(kNotDelivered).OpenWarringDialog();
                     for (std::size_t i = 1; i < products.size(); ++i)
                       KivShopLogic::Instance()->MarkDelivered(products[i]);
                     KivAwardMap list;

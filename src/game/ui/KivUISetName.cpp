@@ -7,6 +7,7 @@
 #include "game/data/KivUserData.h"
 #include "game/data/KivUserLogic.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/lib/ui/KivDialogRequests.h"
 #include "game/lib/ui/KivFitScreen.h"
 #include "game/lib/ui/KivUITools.h"
 #include "game/sdks/KivSdkIns.h"
@@ -19,6 +20,8 @@ REGISTER_COMPONENT(KivUISetName);
 namespace {
 
 constexpr char kNoCountry[] = "0";
+// The tip for a name that Ischeckname refuses: which characters a name may hold.
+constexpr char kNameCharacters[] = "profile.name_chars";
 
 int Utf16Length(const std::string& text) {
   return static_cast<int>(ToUtf16(text).size());
@@ -193,7 +196,7 @@ void KivUISetName::IsConfirm() {
   if (Utf16Length(name) < kMinName || changing) return;
   KivUserLogic* user = KivUserLogic::Instance();
   if (name != user->GetD(KivUserData::NKname)) {
-    if (!KivGameTools::Ischeckname(name)) return;
+    if (!KivGameTools::Ischeckname(name)) return KivDialogOpenMSG(kNameCharacters).OpenWarringDialog();
     changing = true;
     KivSdkIns::Runf("Chgnkn", name);
     user->SetD(KivUserData::NKname, name);

@@ -62,6 +62,25 @@ TEST_F(FrameworkTest, TheStoredLanguageStartsAndLabelsFollowAChange) {
   EXPECT_EQ(Tools::Textp("get", Tools::Args{"a", "b"}), "Get ab now a");
   EXPECT_EQ(Tools::Textp("none"), "");
   EXPECT_EQ(Tools::I18ns("none"), "none");
+  EXPECT_EQ(Tools::Textp(""), "");
+}
+
+// A key with no text is told once, however often and by whichever helper it is asked for, and whatever the
+// language; a key built at run time is no different.
+TEST_F(FrameworkTest, AKeyWithoutTextIsLoggedOnce) {
+  WriteAsset("data/LanguageTable.json", R"({"English": {"hi": "Hello"}, "German": {"hi": "Hallo"}})");
+  for (const char* code : {"en", "de"}) {
+    Tools::SetLanuage(code);
+    for (int level = 1; level <= 2; ++level) Tools::Textp(fmt::format("tile_lev{}", level));
+    Tools::I18ns("tile_lev1");
+    Tools::Textp("hi");
+    Tools::Textp("");
+  }
+  std::vector<std::string> errors;
+  for (const LogLine& line : log) {
+    if (line.type == LogType::Error) errors.push_back(line.text);
+  }
+  EXPECT_EQ(errors, (std::vector<std::string>{R"(missing text "tile_lev1")", R"(missing text "tile_lev2")"}));
 }
 
 TEST_F(FrameworkTest, WritesDurationsAndShortCounts) {

@@ -1,6 +1,6 @@
 // The shipped tables, followed reference by reference: elements, chains, pictures, prizes, the default board,
 // levels, orders, the stories that the decoration tasks name, and their texts in every language; and every
-// language key that the game's code and templates name, read from their sources.
+// language key that the templates name, and that the code writes out in a call of a text function.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -533,6 +533,18 @@ TEST_F(ContentTest, GuidesRunRegisteredCommandsOnTargetsThatExistWithTextsInEver
           EXPECT_THAT(languages[language][step.msgData.txt].Or(""), ::testing::HasSubstr(net)) << language;
         }
       }
+      // A speech whose finger points at a tile calls it by the tile's own name, as its info panel does.
+      if (command.size() == 3 && (command[1] == "fingerMove" || command[1] == "fingerClick") &&
+          !step.msgData.txt.empty()) {
+        const std::optional<int> tile = ParseInt(Split(command[2], ",")[0]);
+        for (const char* language : kLanguages) {
+          if (!tile) break;
+          const std::string name = languages[language][fmt::format("tile.{}", *tile)].Or("");
+          EXPECT_THAT(ToLower(languages[language][step.msgData.txt].Or("")),
+                      ::testing::HasSubstr(ToLower(name)))
+              << language << " " << step.msgData.txt;
+        }
+      }
     }
   }
   for (const std::string& id : started) EXPECT_TRUE(ids.contains(id)) << id;
@@ -642,238 +654,85 @@ std::vector<std::string> Arguments(std::string_view text, std::size_t open) {
   return arguments;
 }
 
-// A string literal of a key argument. A literal that is joined to something else with + or filled in by a
-// format is a pattern: "info.{}" for "info." + name, "tile.{}" for fmt::format("tile.{}", id).
-struct KeyLiteral {
-  std::string text;
-  bool pattern = false;
-};
-
-std::vector<KeyLiteral> KeyLiterals(std::string_view argument) {
-  std::vector<KeyLiteral> literals;
-  for (std::size_t at = 0; at < argument.size();) {
-    if (argument[at] != '"') {
-      ++at;
-      continue;
-    }
-    const std::size_t end = LiteralEnd(argument, at);
-    std::string text(argument.substr(at + 1, end - at - 2));
-    const std::size_t before = argument.find_last_not_of(' ', at == 0 ? 0 : at - 1);
-    const std::size_t after = argument.find_first_not_of(' ', end);
-    const bool joined = (at > 0 && before != std::string_view::npos && argument[before] == '+') ||
-                        (after != std::string_view::npos && argument[after] == '+');
-    if (joined && text.find('{') == std::string::npos) text += "{}";
-    literals.push_back({text, joined || text.find('{') != std::string::npos});
-    at = end;
-  }
-  return literals;
-}
-
-// The constants of the code that hold a text, by name, with the file that defines each value.
-using Constants = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
-
-// A list of texts, such as kCards = {"newbie", "homebag"}, holds each of them.
-Constants TextConstants(const std::vector<SourceFile>& files) {
-  static const std::regex definition(
-      R"re(\b(k[A-Z]\w*)\s*(?:\[\s*\])?\s*=\s*("(?:[^"\\]|\\.)*"|\{[^{}]*\}))re");
-  static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
-  Constants constants;
+// Each constant of the code that is one text, `kName = "text"` or `kName[] = "text"`, by name: the texts of
+// every definition of the name.
+std::map<std::string, std::set<std::string>> TextConstants(const std::vector<SourceFile>& files) {
+  static const std::regex definition(R"re(\b(k[A-Z]\w*)\s*(?:\[\s*\])?\s*=\s*"((?:[^"\\]|\\.)*)")re");
+  std::map<std::string, std::set<std::string>> constants;
   for (const SourceFile& file : files) {
-    for (std::sregex_iterator it(file.text.begin(), file.text.end(), definition), end; it != end; ++it) {
-      const std::string value = (*it)[2];
-      for (std::sregex_iterator text(value.begin(), value.end(), literal); text != end; ++text)
-        constants[(*it)[1]].emplace_back(file.path, (*text)[1]);
-    }
+    for (std::sregex_iterator it(file.text.begin(), file.text.end(), definition), end; it != end; ++it)
+      constants[(*it)[1]].insert((*it)[2]);
   }
   return constants;
 }
 
-std::string Stem(const std::string& path) {
-  return std::filesystem::path(path).stem().string();
-}
-
-// The texts that a constant named in `file` can hold: its definition in the file itself, else in the class
-// that qualifies it, else in the file's own header (KivGameToolsLabels.cpp belongs to KivGameTools.h), else
-// every definition of the name.
-std::vector<std::string> ConstantTexts(const Constants& constants, const std::string& file,
-                                       const std::string& qualifier, const std::string& name) {
-  const auto found = constants.find(name);
-  if (found == constants.end()) return {};
-  const auto pick = [&](const auto& take) {
-    std::vector<std::string> texts;
-    for (const auto& [where, text] : found->second) {
-      if (take(where)) texts.push_back(text);
-    }
-    return texts;
-  };
-  for (const auto& take : std::initializer_list<std::function<bool(const std::string&)>>{
-           [&](const std::string& where) { return where == file; },
-           [&](const std::string& where) { return !qualifier.empty() && Stem(where) == qualifier; },
-           [&](const std::string& where) { return Stem(file).starts_with(Stem(where)); },
-           [](const std::string&) { return true; }}) {
-    if (std::vector<std::string> texts = pick(take); !texts.empty()) return texts;
-  }
-  return {};
-}
-
-// The key of one call, read from its arguments: where in them the key is.
-using KeyArgument = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
-
-KeyArgument At(std::size_t index) {
-  return [index](const std::vector<std::string>& arguments) -> std::optional<std::string> {
-    if (index < arguments.size()) return arguments[index];
-    return std::nullopt;
-  };
-}
-
-// A function that takes a key in one of its parameters. A call is taken for one of it only when it passes as
-// many arguments as the function takes, so that another function of the same name is not taken for it.
-struct KeyParameter {
-  std::string function;
-  std::size_t index = 0;
-  std::size_t required = 0, total = 0;  // parameters, and those without a default
-};
-
-// When a key reaches a call through a text parameter of the function around it, that function takes a key
-// too, in that parameter.
-std::optional<KeyParameter> KeyParameterOf(std::string_view text, std::size_t call, const std::string& name) {
-  const std::regex declaration(R"((?:string|string_view|char\s*\*)\s*&?\s*)" + name + R"(\s*[,)])");
-  std::optional<KeyParameter> found;
-  const std::string before(text.substr(0, call));
-  for (std::sregex_iterator it(before.begin(), before.end(), declaration), last; it != last; ++it) {
-    const std::size_t at = it->position();
-    // The parameter list that holds it, and the function's name before that.
-    int depth = 0;
-    std::size_t open = at, commas = 0;
-    for (; open > 0; --open) {
-      const char c = text[open - 1];
-      if (c == ')') ++depth;
-      if (c == '(' && depth-- == 0) break;
-      if (c == ',' && depth == 0) ++commas;
-    }
-    if (open == 0) continue;
-    const std::vector<std::string> parameters = Arguments(text, open - 1);
-    std::size_t end = open - 1;
-    while (end > 0 && text[end - 1] == ' ') --end;
-    if (end > 0 && text[end - 1] == ']') {  // a lambda, named by the variable that keeps it
-      end = text.rfind('[', end - 1);
-      while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '=')) --end;
-    }
-    std::size_t start = end;
-    while (start > 0 && IsWordChar(text[start - 1])) --start;
-    // It must be the function around the call: the call sits inside the body after the parameter list.
-    const std::size_t body = text.find('{', at);
-    int braces = 0;
-    bool inside = body < call;
-    for (std::size_t i = body; inside && i < call; ++i) {
-      if (text[i] == '{') ++braces;
-      if (text[i] == '}' && --braces == 0) inside = false;
-    }
-    if (start == end || !inside) continue;
-    const auto defaults = std::ranges::count_if(
-        parameters, [](const std::string& parameter) { return parameter.find('=') != std::string::npos; });
-    found = KeyParameter{std::string(text.substr(start, end - start)), commas,
-                         parameters.size() - static_cast<std::size_t>(defaults), parameters.size()};
-  }
-  return found;
-}
-
-// Every key that the code names, where it names it. The calls that take a key are the language manager's
-// lookup, the text helpers, the tips and a label's key; a function that passes a key of its parameters on to
-// one of these takes a key as well, and is found by following it. A key built from a table (a pattern such as
-// "tile.{}") is walked through that table by `expand`, which answers nothing for a pattern it does not know.
+// The keys that the code writes out, where it writes them. A key that a test shows is checked as it shows,
+// however it is written or built (a key without text is logged, and the every-screen test fails on it); what
+// that cannot reach is a key on a path that no test walks, such as the tip of a failed purchase or of a full
+// disk. So the code is read for the key that stands in a call of a text function or a tip as a literal, or
+// as a constant that is defined as one: the shapes of those calls.
 struct CodeKeys {
   KeyPlaces keys;
   std::vector<std::string> faults;
 };
 
-using Expand = std::function<std::optional<std::set<std::string>>(const std::string&, const Constants&)>;
-
-CodeKeys KeysOfTheCode(const Expand& expand) {
+CodeKeys KeysOfTheCode() {
   const std::vector<SourceFile> files = GameSources();
-  const Constants constants = TextConstants(files);
-  // A label's key is assigned: "DataID =" has no arguments but what stands to its right.
-  constexpr std::string_view kLabelKey = "DataID =";
-  std::map<std::string, KeyArgument, std::less<>> calls{
-      {"KivLanguageManagers::Instance()->SetText", At(0)},
-      {"I18ns", At(0)},
+  const auto constants = TextConstants(files);
+  using KeyArgument = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
+  const auto at = [](std::size_t index) -> KeyArgument {
+    return [index](const std::vector<std::string>& arguments) -> std::optional<std::string> {
+      if (index < arguments.size()) return arguments[index];
+      return std::nullopt;
+    };
+  };
+  const std::map<std::string, KeyArgument> calls{
+      {"KivLanguageManagers::Instance()->SetText", at(0)},
+      {"I18ns", at(0)},
       // Textp(key, args) or Textp(node, path, key, args).
       {"Textp",
-       [](const std::vector<std::string>& arguments) { return At(arguments.size() > 2 ? 2 : 0)(arguments); }},
-      {"KivDialogOpenMSG", At(0)},
-      // A shortage's reason is the key of its tip, and reaches the shop through the board's own handler.
-      {"OpenShop", At(0)},
-      {std::string(kLabelKey), nullptr},
+       [at](const std::vector<std::string>& arguments) {
+         return at(arguments.size() > 2 ? 2 : 0)(arguments);
+       }},
+      {"KivDialogOpenMSG", at(0)},
+      {"ShowTips", at(0)},
+      {"Tip", at(0)},  // the shop's own tip
+      // A shortage's reason is the key of its tip.
+      {"OpenShop", at(0)},
   };
+  static const std::regex literal(R"re(^"((?:[^"\\]|\\.)*)"$)re");
+  static const std::regex constant(R"(^(?:\w+::)*(k[A-Z]\w*)$)");
+  static const std::regex labelKey(R"re(\bDataID\s*=\s*"((?:[^"\\]|\\.)*)")re");
   CodeKeys found;
-  std::set<std::string> faults;
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const SourceFile& file : files) {
-      const std::string_view text = file.text;
-      for (const auto& [call, keyArgument] : calls) {
-        for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
-          if (at > 0 && IsWordChar(text[at - 1])) continue;
-          const std::size_t word = text.find_last_not_of(' ', at == 0 ? 0 : at - 1);
-          if (word != std::string_view::npos && word >= 5 &&
-              (text.substr(word - 5, 6) == "struct" || text.substr(word - 4, 5) == "class"))
-            continue;  // a declaration, not a call
-          std::optional<std::string> argument;
-          if (call == kLabelKey) {
-            const std::size_t end = text.find(';', at);
-            argument = std::string(text.substr(at + call.size(), end - at - call.size()));
-          } else {
-            const std::size_t open = text.find_first_not_of(' ', at + call.size());
-            if (open == std::string_view::npos || (text[open] != '(' && text[open] != '{')) continue;
-            argument = keyArgument(Arguments(text, open));
-          }
-          if (!argument) continue;
-          const std::size_t first = argument->find_first_not_of(' ');
-          argument = first == std::string::npos ? "" : argument->substr(first);
-          const std::string place =
-              fmt::format("{}:{}", file.path, std::count(text.begin(), text.begin() + at, '\n') + 1);
-          for (const KeyLiteral& literal : KeyLiterals(*argument)) {
-            if (literal.text.empty()) continue;  // no key: nothing is shown
-            if (!literal.pattern) {
-              found.keys[literal.text].insert(place);
-            } else if (const std::optional<std::set<std::string>> keys = expand(literal.text, constants)) {
-              for (const std::string& key : *keys) found.keys[key].insert(place + " (" + literal.text + ")");
-            } else {
-              faults.insert(fmt::format("{}: the key is built from \"{}\", which no table walk covers", place,
-                                        literal.text));
-            }
-          }
-          static const std::regex constant(R"(^(?:(\w+)::)*(k[A-Z]\w*)$)");
-          static const std::regex variable(R"(^[a-z_]\w*$)");
-          std::smatch match;
-          if (std::regex_match(*argument, match, constant)) {
-            const std::vector<std::string> texts = ConstantTexts(constants, file.path, match[1], match[2]);
-            if (texts.empty())
-              faults.insert(
-                  fmt::format("{}: the key {} is no text constant that the test can find", place, *argument));
-            for (const std::string& key : texts) found.keys[key].insert(place + " (" + *argument + ")");
-          } else if (std::regex_match(*argument, variable)) {
-            // A parameter passes the key on: its function takes a key too. Other names hold keys read from
-            // tables, which are walked on their own, or from the store's messages.
-            if (const std::optional<KeyParameter> parameter = KeyParameterOf(text, at, *argument);
-                parameter && !calls.contains(parameter->function)) {
-              calls.emplace(
-                  parameter->function,
-                  [parameter](const std::vector<std::string>& arguments) -> std::optional<std::string> {
-                    if (arguments.size() < parameter->required || arguments.size() > parameter->total)
-                      return std::nullopt;
-                    return arguments[parameter->index];
-                  });
-              grew = true;
-            }
-          }
+  for (const SourceFile& file : files) {
+    const std::string_view text = file.text;
+    const auto place = [&](std::size_t offset) {
+      return fmt::format("{}:{}", file.path, std::count(text.begin(), text.begin() + offset, '\n') + 1);
+    };
+    for (const auto& [call, keyArgument] : calls) {
+      for (std::size_t from = text.find(call); from != std::string_view::npos;
+           from = text.find(call, from + 1)) {
+        if (from > 0 && IsWordChar(text[from - 1])) continue;
+        const std::size_t open = text.find_first_not_of(' ', from + call.size());
+        if (open == std::string_view::npos || (text[open] != '(' && text[open] != '{')) continue;
+        const std::optional<std::string> argument = keyArgument(Arguments(text, open));
+        if (!argument) continue;
+        std::smatch match;
+        if (std::regex_match(*argument, match, literal)) {
+          if (match[1].length() > 0) found.keys[match[1]].insert(place(from));
+        } else if (std::regex_match(*argument, match, constant)) {
+          const auto texts = constants.find(match[1]);
+          if (texts == constants.end())
+            found.faults.push_back(fmt::format("{}: {} is no text constant", place(from), *argument));
+          else
+            for (const std::string& key : texts->second)
+              found.keys[key].insert(place(from) + " " + *argument);
         }
-        if (grew) break;
       }
-      if (grew) break;
     }
+    for (std::sregex_iterator it(file.text.begin(), file.text.end(), labelKey), end; it != end; ++it)
+      found.keys[(*it)[1]].insert(place(it->position()));
   }
-  found.faults.assign(faults.begin(), faults.end());
   return found;
 }
 
@@ -907,35 +766,18 @@ TEST_F(ContentTest, EveryKeyThatTheCodeTheTemplatesAndTheTablesNameHasATextInEve
   const auto add = [&keys](const std::string& key, const std::string& place) {
     if (!key.empty()) keys[key].insert(place);
   };
-  // The tables, walked as the code that builds a key from them walks them.
-  std::map<std::string, std::set<std::string>> patterns;
-  for (const KivJsonMergeTileMeta& row : KivJsonMergeTile::GetDic()) {
-    patterns["tile.{}"].insert(fmt::format("tile.{}", row.id));
-    patterns["info.{}"].insert("info." + row.info);
-  }
-  const int roomCount = KivGameTools::IntParse(Split(KivUISwitchRoom::kRoomList, "|")[0]);
-  for (int room = 0; room < roomCount; ++room) {
-    patterns["room.title_{}"].insert(fmt::format("room.title_{}", room));
-    patterns["room.desc_{}"].insert(fmt::format("room.desc_{}", room));
-  }
-  const CodeKeys code = KeysOfTheCode([&patterns](const std::string& pattern, const Constants& constants) {
-    // The shop's cards are named by its list of them; a best-choice card has the title "bestchoice".
-    if (pattern == "shop.{}") {
-      std::set<std::string> cards;
-      for (const std::string& card :
-           ConstantTexts(constants, "src/game/shop/KivUINewShop.cpp", "", "kCards")) {
-        if (!card.starts_with("best_")) cards.insert("shop." + card);
-      }
-      return std::optional(cards);
-    }
-    const auto found = patterns.find(pattern);
-    return found != patterns.end() ? std::optional(found->second) : std::nullopt;
-  });
+  const CodeKeys code = KeysOfTheCode();
   EXPECT_THAT(code.faults, ::testing::IsEmpty());
-  // The walk must reach the keys that the code passes through its own functions.
-  for (const char* key : {"bag_unopen", "unClickCount", "lvl3Open", "root.unpacking", "decorate.free"})
+  // The reading finds the keys of the calls' shapes: a literal, a constant, a tip's, a shortage's, a label's.
+  for (const char* key :
+       {"root.loginFailed", "full_board", "store.saveFailed", "diamond_short", "unDiamond", "decorate.free"})
     EXPECT_TRUE(code.keys.contains(key)) << key;
   keys = code.keys;
+  const int roomCount = KivGameTools::IntParse(Split(KivUISwitchRoom::kRoomList, "|")[0]);
+  for (int room = 0; room < roomCount; ++room) {
+    add(fmt::format("room.title_{}", room), "the room list");
+    add(fmt::format("room.desc_{}", room), "the room list");
+  }
   for (const auto& [key, places] : KeysOfTheTemplates()) keys[key].insert(places.begin(), places.end());
 
   for (const KivJsonPlotMeta& story : KivJsonPlot::GetDic()) {

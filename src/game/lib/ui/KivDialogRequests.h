@@ -210,7 +210,7 @@ struct KivDialogOpenMSG {
   explicit KivDialogOpenMSG(std::string msg, std::vector<std::string> msgarr = {}, int delay = kDelay)
       : msg(std::move(msg)), msgarr(std::move(msgarr)), delay(delay) {}
 
-  std::string msg;                  // a language key, or a text shown as it is
+  std::string msg;                  // a language key
   std::vector<std::string> msgarr;  // fills "{0}", "{1}"...
   int delay;
 

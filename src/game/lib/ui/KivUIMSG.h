@@ -1,5 +1,6 @@
 // The floating tip: a short text that rises over the screen for a few seconds. The main scene keeps a pool of
-// them (assets/ui/tip.json) and shows one for each KivDialogOpenMSG; while it does, it is the tips' host.
+// them (assets/ui/tip.json) and shows one for each KivDialogOpenMSG, in place of the one showing; while it
+// does, it is the tips' host.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace KivFramework {
 class KivUIMSG : public Component {
  public:
   using Args = std::vector<std::string>;
-  // Shows a tip: the text or language key, its arguments and the seconds it stays.
+  // Shows a tip: the language key, its arguments and the seconds it stays.
   using TipsHost = std::function<void(const std::string& msg, const Args& args, int delay)>;
 
   Ref<Label> lab_msg;
