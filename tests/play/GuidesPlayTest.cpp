@@ -52,7 +52,23 @@ TEST_F(GuidesPlayTest, TheFirstLevelUpOnTheBoard) {
   ExpectFinished("g12001", 2);
 }
 
-TEST_F(GuidesPlayTest, TheFirstLevelUpAtHome) {
+TEST_F(GuidesPlayTest, TheFirstLevelUpOfANewPlayerFollowsTheFirstDecoration) {
+  // The fireplace's stars fill the bar while the first decoration's guide still runs: the level's guide
+  // waits for it to end.
+  for (const std::string_view touch : kFirstGuideTouches) Play(touch);
+  for (std::size_t i = 2; i < kFirstDecorationTouches.size(); ++i) Play(kFirstDecorationTouches[i]);
+  Play("wait 2");
+  ExpectRunning("g12007");
+  EXPECT_TRUE(Logged("引导结束：g12016"));
+  EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
+  EXPECT_TRUE(IsVisible("guide_layer/guide"));
+  Play("tap topbar/lev \n wait 2");
+  EXPECT_TRUE(IsVisible("dialog_level_up(Clone)"));
+  Play(kCloseSpeech);
+  ExpectFinished("g12007", 7);
+}
+
+TEST_F(GuidesPlayTest, TheFirstLevelUpAtHomeWaitsForTheStoryToBeTold) {
   // The first decoration's stars fill the bar.
   Start(7, "store levP 1 \n store expP 5 \n store fishP 20");
   Play(R"(
