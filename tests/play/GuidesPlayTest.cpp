@@ -1,5 +1,6 @@
 // Every guide that the game starts, played to its end by touches from a state in which the game starts it:
 // the moment that starts it happens by touches too, except for the guides that only the console starts.
+#include "drive/Targets.h"
 #include "game/data/KivJsonGuide.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "support/PlayTest.h"
@@ -142,6 +143,35 @@ TEST_F(GuidesPlayTest, TwoStars) {
   Play(kCloseSpeech);
   ExpectFinished("g12005", 6);
 }
+
+// The first move of a finger may already leave the star that it pressed, as a flick's does in a window or
+// the scripted player's when the stars are six columns apart: the drag is still the pressed star's, in as
+// many moves as the parameter says, from the star that the guide lights to the one its finger goes to.
+class FarStars : public GuidesPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FarStars, MergeByADragOfAnyPace) {
+  Start(6, "store levP 5 \n store boardP 1104A1104AZ34A10101");
+  Play(kToBoard);
+  Play("drag cell:0,0 cell:0,1 \n wait 3");
+  ExpectRunning("g12005");
+  ASSERT_EQ(Ask("record board"), "10101A1105AZ34A10101");
+  const engine::Vec2 from = drive::RequireTarget("cell:6,0"), to = drive::RequireTarget("cell:0,0");
+  engine::Input::PressFinger(engine::Input::kMouseFinger, from);
+  Driver().Frames(2);
+  for (int move = 1; move <= GetParam(); ++move) {
+    engine::Input::MoveFinger(engine::Input::kMouseFinger,
+                              glm::mix(from, to, float(move) / float(GetParam())));
+    Driver().Frames();
+  }
+  engine::Input::ReleaseFinger(engine::Input::kMouseFinger, to);
+  Play("wait 2");
+  EXPECT_EQ(Ask("record board"), "10102A1105");
+  Play(kCloseSpeech);
+  ExpectFinished("g12005", 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FarStars, testing::Values(12, 3, 1),
+                         [](const auto& info) { return fmt::format("In{}Moves", info.param); });
 
 TEST_F(GuidesPlayTest, AnEmptyPail) {
   // The pail's last charge: a tap selects it, the next produces and leaves it empty.
