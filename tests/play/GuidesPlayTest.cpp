@@ -40,6 +40,16 @@ class GuidesPlayTest : public PlayTest {
     const std::string flags = Ask("record guide");
     EXPECT_EQ(flags.at(static_cast<std::size_t>(once)), '1') << flags;
   }
+  // The level guide at home points at the level, the tap it asks for opens the level's dialog, and the
+  // speech after it ends the guide.
+  void ExpectTheLevelGuideLeadsToTheLevel() {
+    EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
+    EXPECT_TRUE(IsVisible("guide_layer/guide"));
+    Play("tap topbar/lev \n wait 2");
+    EXPECT_TRUE(IsVisible("dialog_level_up(Clone)"));
+    Play(kCloseSpeech);
+    ExpectFinished("g12007", 7);
+  }
 };
 
 TEST_F(GuidesPlayTest, TheFirstLevelUpOnTheBoard) {
@@ -61,12 +71,7 @@ TEST_F(GuidesPlayTest, TheFirstLevelUpOfANewPlayerFollowsTheFirstDecoration) {
   Play("wait 2");
   ExpectRunning("g12007");
   EXPECT_TRUE(Logged("引导结束：g12016"));
-  EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
-  EXPECT_TRUE(IsVisible("guide_layer/guide"));
-  Play("tap topbar/lev \n wait 2");
-  EXPECT_TRUE(IsVisible("dialog_level_up(Clone)"));
-  Play(kCloseSpeech);
-  ExpectFinished("g12007", 7);
+  ExpectTheLevelGuideLeadsToTheLevel();
 }
 
 TEST_F(GuidesPlayTest, TheFirstLevelUpAtHomeWaitsForTheStoryToBeTold) {
@@ -91,13 +96,8 @@ TEST_F(GuidesPlayTest, TheFirstLevelUpAtHomeWaitsForTheStoryToBeTold) {
   EXPECT_FALSE(IsVisible("guide_layer/guide"));
   Play("tap topbar/lev \n wait 1 \n tap btn_skip \n wait 1.5");
   EXPECT_FALSE(IsVisible("dialog_level_up(Clone)"));
-  // Then the guide points at the level, and the tap it asks for opens the level's dialog.
-  EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
-  EXPECT_TRUE(IsVisible("guide_layer/guide"));
-  Play("tap topbar/lev \n wait 2");
-  EXPECT_TRUE(IsVisible("dialog_level_up(Clone)"));
-  Play(kCloseSpeech);
-  ExpectFinished("g12007", 7);
+  // Then the guide points at the level.
+  ExpectTheLevelGuideLeadsToTheLevel();
 }
 
 TEST_F(GuidesPlayTest, ASecondPiggyBank) {
