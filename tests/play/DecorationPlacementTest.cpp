@@ -13,10 +13,10 @@
 namespace KivFramework {
 namespace {
 
-// The share of an object's on-screen box that a panel may cover. A box is the object's collider as seen
-// through the camera, so it is larger than the object itself, most of all for a rug or a table seen from
-// above at a slant: a corner of the box that a panel touches is mostly floor. A tenth leaves the object whole
-// to the eye; a panel laid over an object covers far more than that.
+// The share of an object's box that a panel and the screen's edges may hide. A box is the object's collider
+// as seen through the camera, so it is larger than the object itself, most of all for a rug or a table seen
+// from above at a slant: a corner of the box that a panel touches is mostly floor. A tenth leaves the object
+// whole to the eye; a panel laid over an object covers far more than that.
 constexpr float kCoveredShare = 0.1f;
 
 // The room's own surfaces (the floor, the walls) fill the screen whatever the camera does, and a panel, a
@@ -50,28 +50,57 @@ class DecorationPlacementTest : public PlayTest, public ::testing::WithParamInte
   }
   static bool IsSurface(int task) { return !KivMapAbbr::Instance()->FindGroup(task)->group.ph.empty(); }
 
-  // The object's box on the screen, clipped to it; empty for a task with nothing shown.
-  Rect ObjectOnScreen(int task) const {
-    const Node* object = ObjectOf(task);
-    const BoxCollider* box = object != nullptr ? object->GetComponent<BoxCollider>() : nullptr;
-    if (box == nullptr) return {};
+  // The rectangle on the screen that holds these points as the camera sees them, on the screen or off it.
+  template <typename Points>
+  static Rect Seen(const Points& points) {
     Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    for (const Vec3 corner : box->WorldBounds().Corners()) {
-      const Vec2 seen = Vec2(Camera::Main()->WorldToScreen(corner));
+    for (const Vec3 point : points) {
+      const Vec2 seen = Vec2(Camera::Main()->WorldToScreen(point));
       low = glm::min(low, seen);
       high = glm::max(high, seen);
     }
-    return Rect::FromCorners(low, high).Intersection({0, 0, GetParam().size.x, GetParam().size.y});
+    return low.x <= high.x ? Rect::FromCorners(low, high) : Rect{};
   }
 
-  // Fails when the panel covers more of the task's object than may be.
+  // The whole of the object as the camera sees it: the corners of its meshes, wherever they stand.
+  static Rect ObjectSeen(const Node* object) {
+    std::vector<Vec3> corners;
+    for (const MeshRenderer* mesh : object->GetComponentsInChildren<MeshRenderer>()) {
+      if (mesh->model == nullptr) continue;
+      const Mat4& place = mesh->GetNode()->WorldMatrix();
+      for (const MeshVertex& corner : mesh->model->GetMesh().vertices)
+        corners.push_back(Vec3(place * Vec4(corner.position, 1)));
+    }
+    return Seen(corners);
+  }
+
+  // Fails when the panel and the screen's edges hide more of the task's object than may be. A surface is
+  // measured by what shows of its box, since it reaches past the screen (and behind the camera) whatever the
+  // camera does; anything else by the whole of it, so that a part above or beside the screen counts as
+  // hidden.
   void ExpectInView(int task, Node* panel, std::string_view what) const {
-    const Rect object = ObjectOnScreen(task);
-    ASSERT_GT(Area(object), 0) << "task " << task << " shows nothing";
-    const Rect covering = Canvas::ScreenRect(panel);
-    const float covered = Area(object.Intersection(covering)) / Area(object);
-    EXPECT_LE(covered, IsSurface(task) ? kSurfaceCoveredShare : kCoveredShare)
-        << what << " of task " << task << " covers " << covered << " of its object";
+    const Node* object = ObjectOf(task);
+    ASSERT_NE(object, nullptr) << "task " << task << " shows nothing";
+    const Rect screen{0, 0, GetParam().size.x, GetParam().size.y};
+    const Rect panelSeen = Canvas::ScreenRect(panel);
+    if (IsSurface(task)) {
+      const BoxCollider* box = object->GetComponent<BoxCollider>();
+      ASSERT_NE(box, nullptr) << "task " << task;
+      const Rect shown = Seen(box->WorldBounds().Corners()).Intersection(screen);
+      ASSERT_GT(Area(shown), 0) << "task " << task << " shows nothing";
+      const float share = Area(shown.Intersection(panelSeen)) / Area(shown);
+      EXPECT_LE(share, kSurfaceCoveredShare)
+          << what << " of task " << task << " covers " << share << " of it";
+      return;
+    }
+    const Rect whole = ObjectSeen(object);
+    const Rect shown = whole.Intersection(screen);
+    ASSERT_GT(Area(shown), 0) << "task " << task << " shows nothing";
+    const float under = Area(shown.Intersection(panelSeen)) / Area(whole);
+    const float hidden = (Area(whole) - Area(shown)) / Area(whole) + under;
+    EXPECT_LE(hidden, kCoveredShare) << what << " and the screen's edges hide " << hidden << " of task "
+                                     << task << " (" << under << " under it, seen at " << whole.x << ","
+                                     << whole.y << " " << whole.width << "x" << whole.height << ")";
   }
 
   // Turns to the task as a tap on its marker does, opens its bubble, then its style panel; closes that.
@@ -103,7 +132,12 @@ class DecorationPlacementTest : public PlayTest, public ::testing::WithParamInte
     Play("wait 1.5");
     KivUIDecorate* screen = KivUIDecorate::Instance();
     ASSERT_TRUE(screen->ActiveShow()) << task;
-    ExpectInView(task, screen->decorate_show.Get(), "the restyle panel");
+    // Each style that the panel offers, as a tap on its photo previews it, ending on the one shown.
+    for (const int style : {1, 3, 2}) {
+      KivMapAbbr::Instance()->ChangeState(task, style, false, false);
+      Play("wait 0.5");
+      ExpectInView(task, screen->decorate_show.Get(), fmt::format("the restyle panel with style {}", style));
+    }
     screen->CloseBuy();
     Play("wait 1");
   }

@@ -8,39 +8,6 @@
 
 namespace {
 
-// The touches of a new player who follows the first guide, from an empty data folder.
-const std::vector<std::string_view> kFirstGuide = {
-    "store plot 1 \n until btn_login \n tap btn_login \n until dialog_guide(Clone)/frame/box/text \n wait 3",
-    "tap 1700,760 \n wait 1",
-    "tap btn_toBoard \n wait 4",
-    "drag cell:3,3 cell:2,1 \n wait 3",
-    "tap cell:4,2 \n wait 1",
-    "tap cell:4,2 \n wait 3",
-    "tap order101/btn_ok \n wait 3",
-    "tap 1700,760 \n wait 3",
-};
-
-// The touches of a player led from a first delivery to a first decoration.
-const std::vector<std::string_view> kFirstDecoration = {
-    "store gp_openId P \n store plot 1 \n store levP 1 \n store fishP 10 \n store board_save_timeP "
-    "1767268800 \n "
-    "store guideP 11111111111110111111 \n store boardP 1102AZ5A1101 \n until btn_login \n tap btn_login \n "
-    "until btn_toBoard \n wait 2 \n tap btn_toBoard \n until order101/btn_ok \n wait 1",
-    "tap order101/btn_ok \n until dialog_guide(Clone)/frame/box/text 5 \n wait 1",
-    "tap 1700,760 \n wait 2",
-    "tap btn_toMap \n wait 4 \n until dialog_guide(Clone)/frame/box/text 4 \n wait 1",
-    "tap 1700,760 \n wait 2",
-    "tap 1700,760 \n wait 2",
-    "tap taskAreaPar/3/icon \n until point/btn_icon 5 \n wait 1",
-    "tap point/btn_icon \n until buy_btn_get 4 \n wait 1",
-    "tap buy_btn_get \n until btn_2 4 \n wait 1",
-    "tap 1700,760 \n wait 2",
-    "tap btn_2 \n wait 2",
-    "tap btn_yes \n until dialog_plot2(Clone)/content/btn_skip 4 \n wait 1",
-    "tap btn_skip \n until dialog_guide(Clone)/frame/box/text 4 \n wait 1",
-    "tap 1700,760 \n wait 2",
-};
-
 // Where a player who does not follow the finger might tap: the middle of the board or the room, the top
 // bar's fish, and the empty stretches beside them.
 constexpr std::string_view kStrayTaps = R"(
@@ -74,21 +41,22 @@ TEST_P(GuideInterruption, AKillLeavesAPlayableGame) {
 
 std::vector<Break> Breaks() {
   std::vector<Break> all;
-  for (const auto* touches : {&kFirstGuide, &kFirstDecoration}) {
+  for (const auto* touches : {&kFirstGuideTouches, &kFirstDecorationTouches}) {
     for (std::size_t after = 1; after <= touches->size(); ++after) all.push_back({touches, after});
   }
   return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuideInterruption, testing::ValuesIn(Breaks()), [](const auto& info) {
-  return fmt::format("{}After{}", info.param.touches == &kFirstGuide ? "FirstGuide" : "FirstDecoration",
+  return fmt::format("{}After{}",
+                     info.param.touches == &kFirstGuideTouches ? "FirstGuide" : "FirstDecoration",
                      info.param.after);
 });
 
 class StrayTaps : public GuideInterruption {};
 
 TEST_F(StrayTaps, DuringTheFirstGuideLeaveItToBeFinished) {
-  for (const std::string_view touch : kFirstGuide) {
+  for (const std::string_view touch : kFirstGuideTouches) {
     Play(touch);
     Play(kStrayTaps);
   }
@@ -100,9 +68,9 @@ TEST_F(StrayTaps, DuringTheFirstGuideLeaveItToBeFinished) {
 
 TEST_F(StrayTaps, DuringTheFirstDecorationLeaveItToBeFinished) {
   // The guide starts with the delivery that the second touch makes.
-  Play(kFirstDecoration[0]);
-  for (std::size_t i = 1; i < kFirstDecoration.size(); ++i) {
-    Play(kFirstDecoration[i]);
+  Play(kFirstDecorationTouches[0]);
+  for (std::size_t i = 1; i < kFirstDecorationTouches.size(); ++i) {
+    Play(kFirstDecorationTouches[i]);
     Play(kStrayTaps);
   }
   EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "");
@@ -111,11 +79,11 @@ TEST_F(StrayTaps, DuringTheFirstDecorationLeaveItToBeFinished) {
 }
 
 TEST_F(StrayTaps, BackToTheBoardWhileTheHomeOpensDoesNotStrandTheFirstDecoration) {
-  for (std::size_t i = 0; i < 3; ++i) Play(kFirstDecoration[i]);
+  for (std::size_t i = 0; i < 3; ++i) Play(kFirstDecorationTouches[i]);
   // The way back to the board shows before the guide speaks at home: it is kept away.
   Play("tap btn_toMap \n wait 1.5 \n tap btn_toBoard \n wait 4");
   EXPECT_FALSE(IsVisible("btn_toMap"));
-  for (std::size_t i = 4; i < kFirstDecoration.size(); ++i) Play(kFirstDecoration[i]);
+  for (std::size_t i = 4; i < kFirstDecorationTouches.size(); ++i) Play(kFirstDecorationTouches[i]);
   EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "");
 }
 

@@ -1,5 +1,6 @@
 // Every guide that the game starts, played to its end by touches from a state in which the game starts it:
 // the moment that starts it happens by touches too, except for the guides that only the console starts.
+#include "drive/Targets.h"
 #include "game/data/KivJsonGuide.h"
 #include "game/guide/KivUIGuideMgr.h"
 #include "support/PlayTest.h"
@@ -39,6 +40,16 @@ class GuidesPlayTest : public PlayTest {
     const std::string flags = Ask("record guide");
     EXPECT_EQ(flags.at(static_cast<std::size_t>(once)), '1') << flags;
   }
+  // The level guide at home points at the level, the tap it asks for opens the level's dialog, and the
+  // speech after it ends the guide.
+  void ExpectTheLevelGuideLeadsToTheLevel() {
+    EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
+    EXPECT_TRUE(IsVisible("guide_layer/guide"));
+    Play("tap topbar/lev \n wait 2");
+    EXPECT_TRUE(IsVisible("dialog_level_up(Clone)"));
+    Play(kCloseSpeech);
+    ExpectFinished("g12007", 7);
+  }
 };
 
 TEST_F(GuidesPlayTest, TheFirstLevelUpOnTheBoard) {
@@ -52,7 +63,18 @@ TEST_F(GuidesPlayTest, TheFirstLevelUpOnTheBoard) {
   ExpectFinished("g12001", 2);
 }
 
-TEST_F(GuidesPlayTest, TheFirstLevelUpAtHome) {
+TEST_F(GuidesPlayTest, TheFirstLevelUpOfANewPlayerFollowsTheFirstDecoration) {
+  // The fireplace's stars fill the bar while the first decoration's guide still runs: the level's guide
+  // waits for it to end.
+  for (const std::string_view touch : kFirstGuideTouches) Play(touch);
+  for (std::size_t i = 2; i < kFirstDecorationTouches.size(); ++i) Play(kFirstDecorationTouches[i]);
+  Play("wait 2");
+  ExpectRunning("g12007");
+  EXPECT_TRUE(Logged("引导结束：g12016"));
+  ExpectTheLevelGuideLeadsToTheLevel();
+}
+
+TEST_F(GuidesPlayTest, TheFirstLevelUpAtHomeWaitsForTheStoryToBeTold) {
   // The first decoration's stars fill the bar.
   Start(7, "store levP 1 \n store expP 5 \n store fishP 20");
   Play(R"(
@@ -74,13 +96,8 @@ TEST_F(GuidesPlayTest, TheFirstLevelUpAtHome) {
   EXPECT_FALSE(IsVisible("guide_layer/guide"));
   Play("tap topbar/lev \n wait 1 \n tap btn_skip \n wait 1.5");
   EXPECT_FALSE(IsVisible("dialog_level_up(Clone)"));
-  // Then the guide points at the level, and the tap it asks for opens the level's dialog.
-  EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
-  EXPECT_TRUE(IsVisible("guide_layer/guide"));
-  Play("tap topbar/lev \n wait 2");
-  EXPECT_TRUE(IsVisible("dialog_level_up(Clone)"));
-  Play(kCloseSpeech);
-  ExpectFinished("g12007", 7);
+  // Then the guide points at the level.
+  ExpectTheLevelGuideLeadsToTheLevel();
 }
 
 TEST_F(GuidesPlayTest, ASecondPiggyBank) {
@@ -126,6 +143,35 @@ TEST_F(GuidesPlayTest, TwoStars) {
   Play(kCloseSpeech);
   ExpectFinished("g12005", 6);
 }
+
+// The first move of a finger may already leave the star that it pressed, as a flick's does in a window or
+// the scripted player's when the stars are six columns apart: the drag is still the pressed star's, in as
+// many moves as the parameter says, from the star that the guide lights to the one its finger goes to.
+class FarStars : public GuidesPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FarStars, MergeByADragOfAnyPace) {
+  Start(6, "store levP 5 \n store boardP 1104A1104AZ34A10101");
+  Play(kToBoard);
+  Play("drag cell:0,0 cell:0,1 \n wait 3");
+  ExpectRunning("g12005");
+  ASSERT_EQ(Ask("record board"), "10101A1105AZ34A10101");
+  const engine::Vec2 from = drive::RequireTarget("cell:6,0"), to = drive::RequireTarget("cell:0,0");
+  engine::Input::PressFinger(engine::Input::kMouseFinger, from);
+  Driver().Frames(2);
+  for (int move = 1; move <= GetParam(); ++move) {
+    engine::Input::MoveFinger(engine::Input::kMouseFinger,
+                              glm::mix(from, to, float(move) / float(GetParam())));
+    Driver().Frames();
+  }
+  engine::Input::ReleaseFinger(engine::Input::kMouseFinger, to);
+  Play("wait 2");
+  EXPECT_EQ(Ask("record board"), "10102A1105");
+  Play(kCloseSpeech);
+  ExpectFinished("g12005", 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FarStars, testing::Values(12, 3, 1),
+                         [](const auto& info) { return fmt::format("In{}Moves", info.param); });
 
 TEST_F(GuidesPlayTest, AnEmptyPail) {
   // The pail's last charge: a tap selects it, the next produces and leaves it empty.

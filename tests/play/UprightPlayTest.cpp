@@ -43,6 +43,35 @@ TEST_F(UprightPlayTest, TheTitleTheHomeButtonsAndTheStageBarShowLarger) {
   EXPECT_GT(Width("decorate/layer_pro"), 1100 * kWide * 1.5f);
 }
 
+TEST_F(UprightPlayTest, TheHomeOverviewShowsTheWholeRoomAndTheSeaUpToTheButtons) {
+  Play(kSavedPlayerPastTheGuides);
+  Play(kSignInAtHome);
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  constexpr float kSideMargin = 24;
+  // The great room's floor and walls, from the door's wall to the stove's, clear of the screen's sides.
+  for (const char* part : {"room1/floor", "room1/walls"}) {
+    const engine::Node* node = engine::Scenes::Find(part);
+    ASSERT_NE(node, nullptr) << part;
+    for (const engine::MeshRenderer* mesh : node->GetComponentsInChildren<engine::MeshRenderer>()) {
+      for (const engine::MeshVertex& corner : mesh->model->GetMesh().vertices) {
+        const float x = camera
+                            ->WorldToScreen(engine::Vec3(mesh->GetNode()->WorldMatrix() *
+                                                         engine::Vec4(corner.position, 1)))
+                            .x;
+        ASSERT_GE(x, kSideMargin) << part;
+        ASSERT_LE(x, 720 - kSideMargin) << part;
+      }
+    }
+  }
+  // The horizon lies behind the top bar and the first row of buttons, so no band of sky shows above the room.
+  const engine::Vec3 ahead = camera->GetNode()->WorldRotation() * engine::Vec3(0, 0, 1);
+  const engine::Vec3 far =
+      camera->GetNode()->WorldPosition() + glm::normalize(engine::Vec3(ahead.x, 0, ahead.z)) * 1000.0f;
+  const engine::Rect settings = engine::Canvas::ScreenRect(engine::Scenes::Find("left/btn_Set"));
+  EXPECT_GE(camera->WorldToScreen(far).y, settings.y);
+}
+
 TEST_F(UprightPlayTest, AFloatingTipShowsLarger) {
   Play(
       "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store heartP "

@@ -47,6 +47,40 @@ inline const std::string kBuyFireplace = "tap taskAreaPar/3/icon \n until point/
                                          std::string(kBuyFireplaceInItsArea) +
                                          "\n until btn_skip 5 \n tap btn_skip \n wait 1";
 
+// The touches of a new player who follows the first guide, from an empty data folder.
+inline const std::vector<std::string_view> kFirstGuideTouches = {
+    "store plot 1 \n until btn_login \n tap btn_login \n until dialog_guide(Clone)/frame/box/text \n wait 3",
+    "tap 1700,760 \n wait 1",
+    "tap btn_toBoard \n wait 4",
+    "drag cell:3,3 cell:2,1 \n wait 3",
+    "tap cell:4,2 \n wait 1",
+    "tap cell:4,2 \n wait 3",
+    "tap order101/btn_ok \n wait 3",
+    "tap 1700,760 \n wait 3",
+};
+
+// The touches of a player led from a first delivery to a first decoration, from a save whose guides are all
+// done but that one. From the third on, they go on from the first guide's for a new player.
+inline const std::vector<std::string_view> kFirstDecorationTouches = {
+    "store gp_openId P \n store plot 1 \n store levP 1 \n store fishP 10 \n store board_save_timeP "
+    "1767268800 \n "
+    "store guideP 11111111111110111111 \n store boardP 1102AZ5A1101 \n until btn_login \n tap btn_login \n "
+    "until btn_toBoard \n wait 2 \n tap btn_toBoard \n until order101/btn_ok \n wait 1",
+    "tap order101/btn_ok \n until dialog_guide(Clone)/frame/box/text 5 \n wait 1",
+    "tap 1700,760 \n wait 2",
+    "tap btn_toMap \n wait 4 \n until dialog_guide(Clone)/frame/box/text 4 \n wait 1",
+    "tap 1700,760 \n wait 2",
+    "tap 1700,760 \n wait 2",
+    "tap taskAreaPar/3/icon \n until point/btn_icon 5 \n wait 1",
+    "tap point/btn_icon \n until buy_btn_get 4 \n wait 1",
+    "tap buy_btn_get \n until btn_2 4 \n wait 1",
+    "tap 1700,760 \n wait 2",
+    "tap btn_2 \n wait 2",
+    "tap btn_yes \n until dialog_plot2(Clone)/content/btn_skip 4 \n wait 1",
+    "tap btn_skip \n until dialog_guide(Clone)/frame/box/text 4 \n wait 1",
+    "tap 1700,760 \n wait 2",
+};
+
 // The counts in the answer of "play", which is "name count name count ...".
 std::map<std::string, int> Tally(std::string_view answer);
 

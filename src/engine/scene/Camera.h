@@ -5,6 +5,9 @@
 // keepWidth: on a screen narrower than that width over height, a perspective camera sees as far to the sides
 // as on a screen of that shape, and more above and below, so that a scene framed for landscape keeps its
 // middle whole on a phone held upright. By default 0: the vertical field of view stays as it is.
+// keepBelow: the share of that added height that lies below the view the width keeps, the rest above; by
+// default a half. More than a half looks lower, so that a view framed for landscape from above, with sky at
+// its top, shows ground rather than sky above the scene on a tall screen.
 #pragma once
 
 #include <optional>
@@ -26,6 +29,7 @@ class Camera : public Component {
   float size = 5.4f;       // orthographic: half the height seen, in world units
   float fieldOfView = 60;  // perspective: vertical, in degrees, on a screen at least keepWidth wide
   float keepWidth = 0;
+  float keepBelow = 0.5f;
   float nearPlane = 0.3f;
   float farPlane = 1000;
   int depth = 0;                    // greater is drawn later
@@ -53,6 +57,8 @@ class Camera : public Component {
  private:
   // Half the width and height seen at that distance.
   Vec2 HalfExtent(float distance) const;
+  // How far up the screen, in halves of its height, the view's axis lies on a screen of that shape.
+  float AxisHeight(float aspect) const;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/board/KivMergeMapData.h"
@@ -137,8 +138,25 @@ void KivUIGuideMgr::Run(const std::string& id, std::function<void()> callback, b
     return Hux::Error("引导条件不满足" + id);
   Hux::Log("尝试执行引导：" + id);
   KivUIGuideMgr* manager = Instance();
-  if (manager == nullptr || !manager->isFinishGuide) return;
+  if (manager == nullptr) return;
+  if (!manager->isFinishGuide) {
+    std::vector<PendingGuide>& pending = manager->popGuideList;
+    if (id != manager->task.id &&
+        std::ranges::none_of(pending, [&](const PendingGuide& kept) { return kept.id == id; })) {
+      Hux::Log("引导稍后再试：" + id);
+      pending.push_back({id, std::move(callback), force});
+    }
+    return;
+  }
   manager->Accept(*row, std::move(callback), force);
+}
+
+void KivUIGuideMgr::CheckPopGuideList() {
+  KivUIGuideMgr* manager = Instance();
+  if (manager == nullptr || !manager->isFinishGuide || manager->popGuideList.empty()) return;
+  // Once one starts, those after it are kept again by Run.
+  std::vector<PendingGuide> pending = std::exchange(manager->popGuideList, {});
+  for (PendingGuide& asked : pending) Run(asked.id, std::move(asked.callback), asked.force);
 }
 
 void KivUIGuideMgr::Accept(const KivJsonGuideMeta& row, std::function<void()> callback, bool force) {

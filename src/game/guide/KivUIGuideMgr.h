@@ -34,14 +34,16 @@ class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
 
   // Starts the guide of that id unless the tutorial is switched off, the id is unknown, a once-only guide has
   // started before or its condition fails (all unless `force`), or another guide runs. A refusal is logged.
+  // One asked for while another runs is kept, and asked for again when that one ends, so that it starts then
+  // if its once flag and its condition still let it.
   static void Run(const std::string& id, std::function<void()> callback = {}, bool force = false);
   // Whether the once flag of that guide is set; false for an unknown id.
   static bool GuideHasFinish(const std::string& gid);
   // The guide whose steps run now, or "".
   static std::string RunningId();
-  // No pop-up guides are kept; called at the end of every guide and when the board opens.
-  static void CheckPopGuideList() {}
-  void AddToPopGuideList(const std::string& id) { popGuideList.push_back(id); }
+  // Asks again for the guides that were asked for while another ran, in the order they were asked, once no
+  // guide runs; called at the end of every guide and when the board opens.
+  static void CheckPopGuideList();
 
   // Gives up the running guide: its step ends at once and the steps after it are skipped, since what they
   // wait for hangs on what could not be shown. Every speech box goes, and the spotlight hides without its
@@ -81,7 +83,13 @@ class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
   Ref<KivGuide> guide;                    // the spotlight
   Ref<Node> finger;                       // the finger of the hints
   Ref<Node> canvas;                       // the tutorial's canvas
-  std::vector<std::string> popGuideList;
+  // A guide asked for while another ran.
+  struct PendingGuide {
+    std::string id;
+    std::function<void()> callback;
+    bool force = false;
+  };
+  std::vector<PendingGuide> popGuideList;
 
   void Describe(Fields& fields) override;
 

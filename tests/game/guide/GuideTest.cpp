@@ -131,6 +131,9 @@ class GuideTest : public GameTest {
       {"cmdFunc": "UINewGuide|fingerMove|bag", "listenEvent": "M|m|0", "msgData": {"txt": "to the bag"}},
       {"listenEvent": "M|m|0"},
       {"msgData": {"txt": "put away"}}]},
+    {"id": "g9", "once": 6, "data": [{"listenEvent": "Z|z|0"}]},
+    {"id": "g10", "once": -1, "condition": "gold|>=|100", "data": [{"listenEvent": "Z|z|0"}]},
+    {"id": "g11", "once": -1, "data": [{"listenEvent": "Z|z|0"}]},
     {"id": "g12009", "once": 4, "data": [{"listenEvent": "Q|q|0"}]},
     {"id": "g12010", "once": 5, "data": [{"listenEvent": "Q|q|0"}]}]})";
 
@@ -143,10 +146,6 @@ TEST_F(GuideTest, AGuideRunsThroughItsListenKeysToItsEndAndItsChainIsRefused) {
   EXPECT_EQ(KivUIGuideMgr::RunningId(), "g1");
   EXPECT_EQ(Flags(), "001");
   EXPECT_TRUE(KivUIGuideMgr::GuideHasFinish("g1"));
-  // Busy: a second start is dropped after its attempt is logged.
-  KivUIGuideMgr::Run("g4");
-  EXPECT_TRUE(Logged("尝试执行引导：g4"));
-  EXPECT_FALSE(Logged("执行引导：g4\n"));
 
   // The skipped step, the empty one and the message step end on their own; the message stays on screen.
   Frames(5);
@@ -184,6 +183,37 @@ TEST_F(GuideTest, AGuideRunsThroughItsListenKeysToItsEndAndItsChainIsRefused) {
   KivUIGuideMgr::Run("g5");
   EXPECT_TRUE(Logged("工作表名与id不一致：g5"));
   EXPECT_TRUE(Mgr().isFinishGuide);
+}
+
+TEST_F(GuideTest, AGuideAskedForWhileAnotherRunsIsAskedForAgainWhenThatOneEnds) {
+  const auto end = [this] {
+    KivEventCheckListenEvent{"Z", "z", "0"};
+    Frames(3);
+  };
+  KivUserData::Instance()->Save(KivUserData::Gold, "100");
+  KivUIGuideMgr::Run("g11");
+  // Kept once each, in the order asked, and the running one not at all.
+  KivUIGuideMgr::Run("g10");
+  KivUIGuideMgr::Run("g9");
+  KivUIGuideMgr::Run("g10");
+  KivUIGuideMgr::Run("g11");
+  EXPECT_FALSE(Logged("执行引导：g10\n"));
+  EXPECT_EQ(Mgr().popGuideList.size(), 2u);
+  end();
+  EXPECT_EQ(KivUIGuideMgr::RunningId(), "g10");
+  end();
+  EXPECT_EQ(KivUIGuideMgr::RunningId(), "g9");
+  end();
+  EXPECT_EQ(KivUIGuideMgr::RunningId(), "");
+
+  // Asked again where its condition no longer holds, it stays refused.
+  KivUIGuideMgr::Run("g11");
+  KivUIGuideMgr::Run("g10");
+  KivUserData::Instance()->Save(KivUserData::Gold, "99");
+  end();
+  EXPECT_EQ(KivUIGuideMgr::RunningId(), "");
+  EXPECT_TRUE(Logged("引导条件不满足g10"));
+  EXPECT_TRUE(Mgr().popGuideList.empty());
 }
 
 // The bag guide, once done, gives way to the full-bag guide only while the bag is full.

@@ -20,9 +20,9 @@ void KivEventPermeate::Init(Node* newTarget, std::function<void()> clickAction) 
   clickFunc = std::move(clickAction);
 }
 
-bool KivEventPermeate::Pass(PointerAction action, const PointerEvent& event) {
+bool KivEventPermeate::Pass(PointerAction action, const PointerEvent& event, Vec2 at) {
   Node* to = target;
-  if (to == nullptr || !HitsTarget(event.position, to)) return false;
+  if (to == nullptr || (!through_ && !HitsTarget(at, to))) return false;
   Pointer::Send(to, action, event);
   return true;
 }
@@ -32,28 +32,33 @@ void KivEventPermeate::Reached() {
 }
 
 void KivEventPermeate::OnPointerDown(const PointerEvent& event) {
-  Pass(PointerAction::Down, event);
+  Pass(PointerAction::Down, event, event.position);
 }
 
 void KivEventPermeate::OnPointerUp(const PointerEvent& event) {
-  Pass(PointerAction::Up, event);
+  Pass(PointerAction::Up, event, event.position);
 }
 
 void KivEventPermeate::OnPointerClick(const PointerEvent& event) {
-  if (!Pass(PointerAction::Submit, event)) return;
-  if (Pass(PointerAction::Click, event)) Reached();
+  if (!Pass(PointerAction::Submit, event, event.position)) return;
+  if (Pass(PointerAction::Click, event, event.position)) Reached();
 }
 
+// A drag is the target's when the finger went down on it, however far its first move took it, and stays the
+// target's wherever the finger goes until it is lifted.
 void KivEventPermeate::OnBeginDrag(const PointerEvent& event) {
-  if (Pass(PointerAction::BeginDrag, event)) Reached();
+  through_ = Pass(PointerAction::BeginDrag, event, event.pressPosition);
+  if (through_) Reached();
 }
 
 void KivEventPermeate::OnDrag(const PointerEvent& event) {
-  if (Pass(PointerAction::Drag, event)) Reached();
+  if (Pass(PointerAction::Drag, event, event.position)) Reached();
 }
 
 void KivEventPermeate::OnEndDrag(const PointerEvent& event) {
-  if (Pass(PointerAction::EndDrag, event)) Reached();
+  const bool passed = Pass(PointerAction::EndDrag, event, event.position);
+  through_ = false;
+  if (passed) Reached();
 }
 
 void KivEventPermeate::Describe(Fields& fields) {

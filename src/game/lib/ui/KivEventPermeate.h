@@ -26,9 +26,12 @@ class KivEventPermeate : public Component, public PressHandler, public DragHandl
   void Describe(Fields& fields) override;
 
  private:
-  // False when the target is not under the pointer.
-  bool Pass(PointerAction action, const PointerEvent& event);
+  // Sends the event on to the target while a drag that began on it runs, or when the target is under `at`;
+  // false when it does not.
+  bool Pass(PointerAction action, const PointerEvent& event, Vec2 at);
   void Reached();
+
+  bool through_ = false;  // a drag that began on the target runs
 };
 
 }  // namespace KivFramework
