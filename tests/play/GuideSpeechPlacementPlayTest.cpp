@@ -295,6 +295,8 @@ TEST_P(GuideSpeechPlacementPlayTest, TheGuidesAtHome) {
   Play("tap topbar/lev \n wait 2");
   Check({"g12007-gifts", {}, {"layout_award/awd0", "layout_award/awd1", "layout_award/awd2"}});
   Play(CloseSpeech());
+  if (IsVisible("dialog_level_up(Clone)/content/btn_close"))
+    Play("tap dialog_level_up(Clone)/content/btn_close \n wait 1");
   Play("tap btn_back \n until btn_toBoard 5 \n wait 1 \n gm gi=g12012 \n wait 1");
   Check({"g12012-task-card"});
   Play(CloseSpeech());
