@@ -226,12 +226,7 @@ class GuideSpeechPlacementPlayTest : public PlayTest, public ::testing::WithPara
 
 TEST_P(GuideSpeechPlacementPlayTest, TheFirstGuidesOfANewGame) {
   if (const char* lang = std::getenv("DRIFTWOOD_GUIDE_LANG")) Play(fmt::format("store lang {}", lang));
-  Play(R"(
-    store plot 1
-    until btn_login
-    tap btn_login
-    until dialog_guide(Clone)/frame/box/text
-    wait 3)");
+  Play(kSignInToTheFirstGuide);
   Check({"g12000-welcome"});
   Play(CloseSpeech());
   Check({"g12000-to-board"});

@@ -278,12 +278,7 @@ TEST_F(GuidesPlayTest, TheTaskCardGuide) {
 
 TEST_F(GuidesPlayTest, ASpeechHiddenUnderTheSettingsSpeaksTheLanguageChosenThere) {
   // The first guide's speech that points at the way to the board hides under any dialog.
-  Play(R"(
-    store plot 1
-    until btn_login
-    tap btn_login
-    until dialog_guide(Clone)/frame/box/text
-    wait 3)");
+  Play(kSignInToTheFirstGuide);
   Play(kCloseSpeech);
   const auto speech = [] {
     const engine::Node* text =
