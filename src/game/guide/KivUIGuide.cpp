@@ -226,6 +226,12 @@ void KivUIGuide::PlaceBox() {
   // buttons, since a step may ask for a button; then of what it points at, with its panel and alone, and
   // last of the buttons alone.
   const KeepOff keep = Gather();
+  // The speech stands near what it points at: the places on the target's side of the screen come first.
+  if (keep.target) {
+    const float middle = Screen::Size().x / 2;
+    std::ranges::stable_partition(
+        onScreen, [&](Vec2 place) { return (place.x < middle) == (keep.target->x < middle); });
+  }
   placedAmong_ = keep;
   seen_ = keep;
   steadyFrames_ = 0;
