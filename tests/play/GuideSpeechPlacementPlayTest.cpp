@@ -31,6 +31,7 @@ constexpr int kHandLooks = 8;       // times the moving hand is looked at while 
 constexpr char kSpeech[] = "dialog_guide(Clone)/frame/box";
 constexpr char kArrow[] = "guide_layer/guide/arrow";
 constexpr char kHand[] = "guide_finger/hand";
+constexpr char kSpotlightHand[] = "guide_layer/guide/finger/hand";
 constexpr char kDialogs[] = "canvas/ui/";  // the dialogs, the speech and the tutorial's layer among them
 constexpr char kScreens[] = "canvas/";     // the interface; the room below takes taps too
 constexpr char kCells[] = "canvas/board/board/area/layout/";  // the board's cells, which take taps as well
@@ -173,6 +174,7 @@ class GuideSpeechPlacementPlayTest : public PlayTest, public ::testing::WithPara
         if (look == 0) ExpectArrowClear(shown, *arrow, target.value_or(""), screen);
       }
       if (const auto hand = Find(shown, kHand)) keepOff.emplace_back("the hand", *hand);
+      if (const auto tap = Find(shown, kSpotlightHand)) keepOff.emplace_back("the spotlight's hand", *tap);
       for (const auto& [c, r] : step.cells) {
         const auto cell = Cell(c, r);
         ASSERT_TRUE(cell);

@@ -143,8 +143,16 @@ KivUIGuide::KeepOff KivUIGuide::Gather() {
     }
   }
   if (const KivUIGuideMgr* manager = KivUIGuideMgr::Instance()) {
-    if (manager->guide && manager->guide->arrow && manager->guide->arrow->IsActive())
-      keep.pointed.push_back(Canvas::ScreenRect(manager->guide->arrow.Get()));
+    if (const KivGuide* spot = manager->guide.Get()) {
+      // The spotlight's arrow and its tap finger.
+      if (spot->arrow && spot->arrow->IsActive())
+        keep.pointed.push_back(Canvas::ScreenRect(spot->arrow.Get()));
+      if (spot->finger && spot->finger->IsActive()) {
+        for (const Node* hand : spot->finger->Children()) {
+          if (hand->IsActive()) keep.pointed.push_back(Canvas::ScreenRect(hand));
+        }
+      }
+    }
     for (const Rect& rect : manager->HintRects()) keep.pointed.push_back(rect);
     if (!keep.target) keep.target = manager->HintStart();
   }
