@@ -1,8 +1,10 @@
 // Every guide that the game starts, played to its end by touches from a state in which the game starts it:
 // the moment that starts it happens by touches too, except for the guides that only the console starts.
 #include "drive/Targets.h"
+#include "engine/ui/Label.h"
 #include "game/data/KivJsonGuide.h"
 #include "game/guide/KivUIGuideMgr.h"
+#include "game/lib/ui/KivDialogRequests.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -318,6 +320,28 @@ TEST_F(GuidesPlayTest, TheTaskCardGuide) {
   Play(kCloseSpeech);
   Play(kCloseSpeech);
   ExpectFinished("g12012", 12);
+}
+
+TEST_F(GuidesPlayTest, ASpeechHiddenUnderTheSettingsSpeaksTheLanguageChosenThere) {
+  // The first guide's speech that points at the way to the board hides under any dialog.
+  Play(kSignInToTheFirstGuide);
+  Play(kCloseSpeech);
+  const auto speech = [] {
+    const engine::Node* text =
+        engine::Scenes::Find("/canvas/ui/layerDialog/layerWarring/dialog_guide(Clone)/frame/box/text");
+    return text != nullptr ? text->GetComponent<engine::Label>()->Text() : std::string();
+  };
+  ASSERT_EQ(speech(),
+            "Guests pay in fish, and fish mend the inn. Let's go to the beach and find what they need.");
+  KivFramework::KivDialogOpenSetting().OpenDialog();
+  Play("until btn_lan \n wait 1 \n tap btn_lan \n until lay_lang/de \n wait 1 \n tap lay_lang/de \n wait 1");
+  EXPECT_FALSE(IsVisible("dialog_guide(Clone)/frame/box/text"));
+  Play("tap dialog_setting(Clone)/content/btn_close \n wait 2");
+  ASSERT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
+  EXPECT_EQ(
+      speech(),
+      "Gäste zahlen mit Fisch, und mit Fisch richten wir das Gasthaus her. Auf zum Strand, suchen wir, was "
+      "sie brauchen.");
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ inline constexpr std::string_view kSignInAtHome = R"(
   until btn_toBoard
   wait 3)";
 
+// A new player signs in, and the first guide's welcome shows.
+inline constexpr std::string_view kSignInToTheFirstGuide = R"(
+  store plot 1
+  until btn_login
+  tap btn_login
+  until dialog_guide(Clone)/frame/box/text
+  wait 3)";
+
 // Inside the fireside area, its marker shown, with fish enough: buys the fireplace, the area's first task,
 // and keeps its second style.
 inline constexpr std::string_view kBuyFireplaceInItsArea = R"(

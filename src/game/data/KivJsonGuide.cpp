@@ -16,7 +16,8 @@ void FromJson(const Json& json, KivGuideMsgData& row) {
       .Read("offset", row.offset)
       .Read("bg", row.bg)
       .Read("p", row.p)
-      .Read("place", row.place);
+      .Read("place", row.place)
+      .Read("names", row.names);
 }
 
 void FromJson(const Json& json, GuideDataItem& row) {

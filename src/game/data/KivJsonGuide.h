@@ -11,7 +11,8 @@ struct KivGuideHighLight {
   std::string path;   // the node to point at
   int clickNext = 0;  // not 0: a tap moves on
   int decorate = 0;
-  std::vector<int> arrow;
+  std::vector<int> arrow;  // shown when it has three numbers; the third is the quarter turns from pointing
+                           // down that say from which side it comes first
   std::vector<int> finger;
 };
 void FromJson(const Json& json, KivGuideHighLight& row);
@@ -22,6 +23,8 @@ struct KivGuideMsgData {
   int bg = 0;
   int p = 0;
   std::string place;  // "top" raises the box to the top of the screen; otherwise it stands by the speaker
+  std::vector<std::string> names;  // paths of what the text talks about besides the target, which the
+                                   // speech keeps clear of too: a node's shown children, when it has some
 };
 void FromJson(const Json& json, KivGuideMsgData& row);
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <numbers>
+#include <vector>
 
 #include "game/common/Hux.h"
 #include "game/gameevent/KivEvents.h"
+#include "game/guide/KivGuidePlacement.h"
 #include "game/guide/KivUIGuideMgr.h"
+#include "game/lib/ui/KivButton.h"
 #include "game/lib/ui/KivEventPermeate.h"
 
 namespace KivFramework {
@@ -17,6 +20,7 @@ namespace {
 constexpr float kQuarterTurn = 90;
 constexpr float kRimGap = 16;     // canvas units kept between a ring and the screen's edge
 constexpr float kTargetGap = 10;  // and at least between the target's sides and a ring drawn smaller
+constexpr float kArrowGap = 6;    // canvas units between the arrow's tip and the target
 
 // The hole around a target of half size `half` at `center`: an oval through its corners, as much wider than
 // tall as the target. Near the screen's edge it is drawn smaller across that edge, though never closer to the
@@ -99,8 +103,7 @@ void KivGuide::Init(const GuideDataItem& step) {
   pos_target = found->LocalToWorld(Vec3(found->LocalRect().Center(), 0));
   if (arrow && highLight.arrow.size() >= 3) {
     arrow->SetActive(true);
-    arrow->SetWorldPosition(pos_target + Vec3(highLight.arrow[0], highLight.arrow[1], 0));
-    arrow->SetLocalEuler({0, 0, static_cast<float>(highLight.arrow[2]) * kQuarterTurn});
+    PlaceArrow(*found, highLight.arrow[2]);
   }
   if (finger) {
     const bool show = highLight.finger.size() >= 2;
@@ -146,6 +149,41 @@ void KivGuide::Init(const GuideDataItem& step) {
   }
   current = std::max(current, widest / std::min(stretch, 1.0f));
   SetRadius(current);
+}
+
+// The texts and buttons that the screens below show, on the screen, but for the target, what it holds and
+// what holds it.
+std::vector<Rect> KivGuide::Around(const Node& target) const {
+  std::vector<Rect> rects;
+  const Canvas* root = Canvas::RootOf(GetNode());
+  if (root == nullptr) return rects;
+  const Node* tutorial = GetNode();
+  while (tutorial->Parent() != nullptr && tutorial->Parent() != root->GetNode())
+    tutorial = tutorial->Parent();
+  for (const Node* screen : root->GetNode()->Children()) {
+    if (screen == tutorial || !screen->IsActive()) continue;
+    screen->Visit([&](const Node& node) {
+      if (!node.IsActive() || node.IsInside(&target) || target.IsInside(&node)) return;
+      const auto* label = node.GetComponent<Label>();
+      const auto* button = node.GetComponent<KivButton>();
+      if ((label != nullptr && !label->Text().empty()) || (button != nullptr && button->IsActiveAndEnabled()))
+        rects.push_back(Canvas::ScreenRect(&node));
+    });
+  }
+  return rects;
+}
+
+void KivGuide::PlaceArrow(const Node& target, int turns) {
+  Node* parent = arrow->Parent();
+  if (parent == nullptr) return;
+  const Vec2 origin = Canvas::LocalToScreen(parent, {0, 0});
+  const Vec2 unit = Canvas::LocalToScreen(parent, {1, 1}) - origin;  // screen pixels to a unit of the arrow's
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  const KivGuidePlacement::Arrow placed =
+      KivGuidePlacement::PlaceArrow(Canvas::ScreenRect(&target), arrow->Size() * glm::abs(unit), turns,
+                                    Around(target), screen, kArrowGap * std::abs(unit.y));
+  arrow->SetLocalPosition(Vec3(Canvas::ScreenToLocal(parent, placed.tip), 0));
+  arrow->SetLocalEuler({0, 0, static_cast<float>(placed.turns) * kQuarterTurn});
 }
 
 void KivGuide::Init(Node* object) {

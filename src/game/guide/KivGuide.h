@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/Game.h"
 #include "game/data/KivJsonGuide.h"
@@ -62,6 +63,10 @@ class KivGuide : public Component {
   // A screen point in the canvas's units, from its middle.
   Vec2 ToCanvas(Vec2 screen) const;
   void SetRadius(float radius);
+  // Puts the arrow just off the target, on the first side from the step's own that keeps clear of the texts
+  // and buttons around it.
+  void PlaceArrow(const Node& target, int turns);
+  std::vector<Rect> Around(const Node& target) const;
 };
 
 }  // namespace KivFramework

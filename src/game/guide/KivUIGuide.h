@@ -3,6 +3,8 @@
 // close also closes the spotlight and tells the tutorial.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/Game.h"
@@ -27,9 +29,6 @@ class KivUIGuide : public KivDialog {
   // this size at least (in the box's units, which the dialog's growth there makes about 24 screen pixels).
   static constexpr float kTallBoxHeight = 360;
   static constexpr float kTallMinTextSize = 32;
-  // Canvas units at the bottom of a phone held upright that its row of round buttons takes (the board's
-  // home, bag and tools), with the speech box's tail below the box: a box at the bottom stands above them.
-  static constexpr float kTallButtonRow = 370;
   static constexpr Color colorMask{0, 0, 0, 0.5f};
   static constexpr Color colorBlank{0, 0, 0, 0};
 
@@ -38,13 +37,14 @@ class KivUIGuide : public KivDialog {
   Ref<Image> head;
   const KivDialogOpenGuide* param = nullptr;
 
-  // Frames that the buttons below must keep still before the box moves off the ones that came or moved
+  // Frames that what the speech keeps off must keep still before the box moves off what came or moved
   // since it was placed: it follows a panel once the panel has come to rest, not all the way in.
   static constexpr int kSettleFrames = 6;
 
   void OnShowed() override;
   void OnCloseAnimEnd() override;
-  // Places the box again once the buttons below have changed and settled.
+  // Places the box again once what it keeps off has changed and settled. The buttons below are gathered
+  // again only in a frame in which something of the screens below has moved.
   void OnFrame() override;
 
   void Describe(Fields& fields) override;
@@ -53,17 +53,31 @@ class KivUIGuide : public KivDialog {
   void OnCreate() override;
 
  private:
-  // Fits the box to its text, and puts it by the speaker, or at the top for a step that asks, unless that
-  // covers what the step points at or a button of the screen below: then on the first other side or height,
-  // or a place moved off the buttons from one of them, that keeps clear of both; failing that, of the target
-  // first. On a phone held upright the bottom places stand above the row of buttons there.
-  void PlaceBox(Node& box, const KivGuideMsgData& msg);
-  // Calls PlaceBox with the speech box, when the dialog shows one.
+  // What the speech keeps off, on the screen: what the step points at, drags between, taps or names, the
+  // spotlight's arrow, the panel around the spotlight's target, and the buttons of the screens below.
+  struct KeepOff {
+    std::vector<Rect> pointed;
+    std::vector<Rect> panel;
+    std::vector<Rect> buttons;
+    std::optional<Vec2> target;  // where the tail points
+    bool operator==(const KeepOff&) const = default;
+  };
+  KeepOff Gather();
+  // Sets the text in the current language, and places the box for it.
+  void Tell();
+  // Fits the box to its text, then puts it by the speaker (on the target's side, when the step has one), or
+  // at the top for a step that asks, or on the other side or height, or moved off what covers it from one of
+  // those, so that it keeps clear of all it keeps off; failing that, of what the step points at first. The
+  // tail points toward the target.
   void PlaceBox();
+  void FitBox(Node& box);
 
-  std::vector<Rect> placedAmong_;  // the buttons below, on the screen, when the box was placed
-  std::vector<Rect> seen_;         // and as they were last frame
-  int steadyFrames_ = 0;           // frames for which they have not changed
+  KeepOff placedAmong_;        // what the speech kept off when the box was placed
+  KeepOff seen_;               // and as it was last frame
+  int steadyFrames_ = 0;       // frames for which it has not changed
+  std::uint64_t below_ = 0;    // the screens' revisions when their buttons were gathered
+  std::vector<Rect> buttons_;  // those buttons
+  bool buttonsKnown_ = false;
 };
 
 // A full-screen blocker over all input, shown for a time.

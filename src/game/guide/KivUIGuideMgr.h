@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
   bool CompareID(int id) const { return guideId != 0 && guideId != id; }
   // Whether the spotlight points at a node of that name.
   bool Target(const std::string& name) const;
+  // What the finger hint that shows points at, taps or drags between, on the screen, with the hand at either
+  // end of its way; empty while none shows.
+  std::vector<Rect> HintRects() const;
+  // Where that hint starts on the screen.
+  std::optional<Vec2> HintStart() const;
 
   // ---- Commands (class key "UINewGuide").
   static void fingerMove(const std::string& data);
@@ -128,7 +134,9 @@ class KivUIGuideMgr : public SceneSingleton<KivUIGuideMgr> {
   void EmptyCellHint(const std::string& id);
   void TapHint(KivTileData* tile, bool blocker);
 
-  bool abandoned_ = false;  // the running guide was given up by a forced exit
+  bool abandoned_ = false;         // the running guide was given up by a forced exit
+  std::vector<Ref<Node>> hinted_;  // what the finger hint shows, where it starts first
+  std::optional<Vec3> hintedAt_;   // the world point it moves to when that is no node (the empty cell)
 
   static inline ProcessLocal<Statics> statics_;
 };

@@ -1,5 +1,8 @@
 // The tutorial manager's own commands: the finger hints over the board, the tile locks, the input lock and
 // the dialog and view changes.
+#include <algorithm>
+#include <cmath>
+
 #include "game/abbr/decorate/KivDecorateData.h"
 #include "game/board/KivMergeMapData.h"
 #include "game/board/KivTileView.h"
@@ -81,6 +84,8 @@ void KivUIGuideMgr::ShowFinger() {
 }
 
 void KivUIGuideMgr::HideFinger() {
+  hinted_.clear();
+  hintedAt_.reset();
   if (!finger) return;
   KillTweens(finger.Get());
   finger->SetActive(false);
@@ -139,6 +144,7 @@ void KivUIGuideMgr::fingerMove(const std::string& data) {
   if (from == nullptr || to == nullptr) return self->HideFinger();
   if (self->guide) self->guide->Init(from);
   LockTileClick();
+  self->hinted_ = {from, to};
   self->MoveFinger(from->WorldPosition(), to->WorldPosition());
 }
 
@@ -156,6 +162,7 @@ void KivUIGuideMgr::BagHint() {
   LockTileClick();
   Node* bag = board != nullptr ? board->BagButton() : nullptr;
   if (bag == nullptr) return HideFinger();
+  hinted_ = {view, bag};
   MoveFinger(view->WorldPosition(), bag->WorldPosition());
 }
 
@@ -168,6 +175,8 @@ void KivUIGuideMgr::EmptyCellHint(const std::string& id) {
     return HideFinger();
   }
   LockTileClick();
+  hinted_ = {view};
+  hintedAt_ = emptyPos;
   MoveFinger(view->WorldPosition(), emptyPos);
 }
 
@@ -180,6 +189,8 @@ void KivUIGuideMgr::TapHint(KivTileData* tile, bool blocker) {
   } else if (guide) {
     guide->OptionalInit();
   }
+  hinted_ = {view};
+  hintedAt_.reset();
   if (finger) finger->SetWorldPosition(view->WorldPosition());
   Trigger(finger.Get(), "click");
 }
@@ -210,6 +221,42 @@ void KivUIGuideMgr::FindBubble() {
   if (self == nullptr) return;
   self->ShowFinger();
   self->TapHint(Scan([](const KivTileData& t) { return t.state == State::Bubble; }), true);
+}
+
+std::vector<Rect> KivUIGuideMgr::HintRects() const {
+  std::vector<Rect> rects;
+  if (!finger || !finger->IsActive()) return rects;
+  // The hand hangs off the finger's point by the same amount wherever the finger is, at its full size,
+  // whatever its tap animation does to it now.
+  const Node* hand = finger->Find("hand");
+  const Vec2 at = Canvas::LocalToScreen(finger.Get(), {0, 0});
+  const Rect own = hand != nullptr ? hand->LocalRect() : Rect{};
+  const Rect handRect = Rect::FromCorners(Canvas::LocalToScreen(finger.Get(), own.Min()),
+                                          Canvas::LocalToScreen(finger.Get(), own.Max()));
+  const auto handAt = [&](Vec2 point) {
+    return Rect{handRect.x - at.x + point.x, handRect.y - at.y + point.y, handRect.width, handRect.height};
+  };
+  std::vector<Vec2> ends;
+  for (const Ref<Node>& node : hinted_) {
+    if (!node || !node->IsActive()) continue;
+    rects.push_back(Canvas::ScreenRect(node.Get()));
+    ends.push_back(Canvas::LocalToScreen(node.Get(), {0, 0}));
+  }
+  if (hintedAt_) ends.push_back(Canvas::LocalToScreen(finger.Get(), Vec2(finger->WorldToLocal(*hintedAt_))));
+  // The hand at either end and at steps of half its size on its way between them, so that the speech keeps
+  // off all that it sweeps over.
+  if (ends.empty()) return rects;
+  const Vec2 way = ends.back() - ends.front();
+  const float step = 0.5f * std::max(std::min(handRect.width, handRect.height), 1.0f);
+  const int steps = static_cast<int>(std::ceil(glm::length(way) / step));
+  for (int i = 0; i <= steps; ++i)
+    rects.push_back(handAt(ends.front() + way * (steps > 0 ? static_cast<float>(i) / steps : 0.0f)));
+  return rects;
+}
+
+std::optional<Vec2> KivUIGuideMgr::HintStart() const {
+  if (!finger || !finger->IsActive() || hinted_.empty() || !hinted_.front()) return std::nullopt;
+  return Canvas::ScreenRect(hinted_.front().Get()).Center();
 }
 
 void KivUIGuideMgr::fingerMoveOver() {

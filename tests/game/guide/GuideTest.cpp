@@ -250,11 +250,11 @@ TEST_F(GuideTest, NearACornerTheHoleStaysOnTheScreenAndTheSpeechGoesWhereItCover
   EXPECT_GE(center.x - radii.x, -960);
   EXPECT_GE(center.y - radii.y, -540);
 
-  // The speaker's box would stand over the bar at the bottom left, so it goes to the top on that side.
+  // The speaker's box would stand over the bar at the bottom left, so it is lifted off it on that side.
   ASSERT_NE(Speech(), nullptr);
   const Node* box = Speech()->Find("frame/box");
-  const float top = Speech()->Size().y - KivUIGuide::kBoxTopMargin - box->Size().y;
-  EXPECT_EQ(box->LocalPosition(), Vec3(KivUIGuide::kBoxBeside.x, top, 0));
+  EXPECT_EQ(box->LocalPosition().x, KivUIGuide::kBoxBeside.x);
+  EXPECT_GT(Canvas::ScreenRect(box).y, Canvas::ScreenRect(spot.target.Get()).Max().y);
 }
 
 TEST_F(GuideTest, MalformedCommandsAreLoggedAndTheStepsGoOn) {
@@ -289,8 +289,13 @@ TEST_F(GuideTest, TheSpotlightLetsOnlyItsTargetThroughAndItsSpeechClosesIt) {
   EXPECT_TRUE(spot.GetNode()->IsActive());
   EXPECT_TRUE(Mgr().Target("a"));
   EXPECT_TRUE(spot.arrow->IsActive());
-  EXPECT_EQ(spot.arrow->WorldPosition(), Find("/root/canvas/a")->WorldPosition() + Vec3(10, -20, 0));
+  // Turned a quarter, it comes from the left, its tip just off the target's left side.
+  const Rect target = Canvas::ScreenRect(Find("/root/canvas/a"));
+  const Rect arrow = Canvas::ScreenRect(spot.arrow.Get());
   EXPECT_NEAR(spot.arrow->LocalEuler().z, 90, 0.01);
+  EXPECT_LT(arrow.x + arrow.width, target.x);
+  EXPECT_GT(arrow.x + arrow.width, target.x - 10);
+  EXPECT_NEAR(arrow.Center().y, target.Center().y, 0.5f);
   EXPECT_TRUE(spot.finger->IsActive());
   // The hole starts wider than the screen and closes in on the button (half its diagonal).
   const float start = spot.current;
