@@ -176,7 +176,7 @@ TEST_F(HotUpdatePlayTest, AnAppUpdateReplacesThePatchOfTheOldVersion) {
       BinarySerializeOpt::ToBinary(ABMD5{{{kTables, engine::Md5Hex(tables), 10},
                                           {"assetbundleconfig", engine::Md5Hex(updated.Config()), 1}}}));
   Restart();
-  Play("until btn_login \n tap btn_login \n until btn_toBoard");
+  Play("until btn_login \n tap btn_login \n until btn_skip 10 \n tap btn_skip \n until btn_toBoard");
   EXPECT_FALSE(Shows("New game files"));
   EXPECT_EQ(Files::Read(Bundles() / kTables), tables);
   EXPECT_EQ(KivGameConfig::GetString("ver"), "1.1.0");

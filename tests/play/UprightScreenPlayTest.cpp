@@ -1,8 +1,8 @@
-// The story, the guide's speech, the top bar and the board's small controls on a phone held upright, in the
-// running game: their text is as large on the screen as text must be, the buttons are a thumb's size, all of
-// it is on the screen, the speech keeps clear of the buttons at the bottom and the top bar of what sits under
-// it. On the wide screen they keep their landscape sizes, and the speech keeps clear of the buttons there
-// too.
+// The opening comic, the story, the guide's speech, the top bar and the board's small controls on a phone
+// held upright, in the running game: their text is as large on the screen as text must be, the buttons are a
+// thumb's size, all of it is on the screen, the speech keeps clear of the buttons at the bottom and the top
+// bar of what sits under it. On the wide screen they keep their landscape sizes, and the speech keeps clear
+// of the buttons there too.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -208,6 +208,28 @@ TEST_P(UprightScreenPlayTest, AChatStoryIsLargeAndWholeOnTheScreen) {
     const Rect panel = OnScreen(std::string(kChat) + "content");
     EXPECT_NEAR(panel.width, 1400, 1);
     EXPECT_NEAR(panel.height, 840, 1);
+  }
+}
+
+// Every page of the opening comic, turned by its tap: the caption and the hint that asks for the tap read at
+// the least size, and the panel, its caption, the hint and the skip button are on the screen and apart.
+TEST_P(UprightScreenPlayTest, EachPageOfTheComicIsLargeAndWholeOnTheScreen) {
+  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play("until btn_login \n tap btn_login \n until btn_skip 10");
+  const std::string comic = "canvas/comic/";
+  for (int page = 1; page <= 5; ++page) {
+    SCOPED_TRACE(page);
+    Play("until tap_hint 5 \n wait 0.5");
+    const std::string panel = comic + "p" + std::to_string(page);
+    const std::string caption = comic + "cap" + std::to_string(page);
+    ExpectText(caption + "/label", 40);
+    ExpectText(comic + "tap_hint", 28);
+    const std::vector<std::string> parts{panel, caption, comic + "tap_hint", comic + "btn_skip"};
+    for (const std::string& part : parts) ExpectOnScreen(part);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) ExpectApart(parts[i], parts[j]);
+    }
+    Play("tap btn_next \n wait 1.2");
   }
 }
 
