@@ -89,11 +89,9 @@ std::vector<Rect> PointedAt(const std::vector<KivGuideHighLight>& highLights) {
 
 }  // namespace
 
-// In place of the dialog's usual set-up: the template sizes its own backdrop. It grows on a phone held
-// upright.
+// In place of the dialog's usual set-up: the template sizes its own backdrop.
 void KivUIGuide::OnCreate() {
   KivEvent::On<KivEventOnForcedExitGuide>(this, [this] { GetNode()->Destroy(); });
-  GrowOnTallScreen();
 }
 
 // In place of the dialog's usual shown hook, which would play the dialog sound.
