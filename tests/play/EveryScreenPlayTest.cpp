@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/Targets.h"
 #include "game/act/KivActivityLogic.h"
 #include "game/data/KivJsonGuide.h"
 #include "game/gameevent/KivEvents.h"
@@ -221,6 +222,55 @@ TEST_F(EveryScreenPlayTest, EveryScreenFindsItsPartsBeforeAndAfterTheMainSceneSt
   EXPECT_EQ(Ask("record fish"), fish);
   WalkAll();
   for (const auto& [screen, text] : misses_) ADD_FAILURE() << screen << ": " << text;
+}
+
+// Not yet laid out for a phone held upright.
+const std::set<std::string_view> kStillLandscape = {
+    "dialog_CommonConfirm", "dialog_GM",          "dialog_awd",  "dialog_budan",     "dialog_check_task",
+    "dialog_merge_list",    "dialog_mysteryBox",  "dialog_room", "dialog_set_login", "dialog_set_support",
+    "dialog_setting",       "dialog_seven_share", "dialog_shop", "dialog_shop_3",    "dialog_shopsur",
+    "dialog_tips_sellTile", "dialog_uishop",      "dialog_unnet"};
+
+class UprightEveryScreenPlayTest : public EveryScreenPlayTest {
+ protected:
+  UprightEveryScreenPlayTest() { options.size = {720, 1560}; }
+};
+
+// On a phone held upright every dialog reads at the least size, whatever its text, and its panel and close
+// button are on the screen.
+TEST_F(UprightEveryScreenPlayTest, EveryDialogReadsLargeEnough) {
+  constexpr float kTolerance = 0.5f;  // pixels lost to rounding
+  const engine::Rect screen{0, 0, 720, 1560};
+  const auto inside = [&](const engine::Rect& rect) {
+    return rect.x >= -kTolerance && rect.y >= -kTolerance && rect.Max().x <= screen.width + kTolerance &&
+           rect.Max().y <= screen.height + kTolerance;
+  };
+  Play("store plot 1");
+  Play(kSignInAtHome);
+  for (const bool onBoard : {false, true}) {
+    if (onBoard) Play(kToBoard);
+    for (const DialogCase& dialog : Cases()) {
+      if (dialog.onBoard != onBoard || kStillLandscape.contains(dialog.name)) continue;
+      SCOPED_TRACE(dialog.name);
+      const std::string clone = std::string(dialog.name) + "(Clone)";
+      dialog.open();
+      Play(fmt::format("until {} 5 \n wait 1.5", clone));
+      for (const drive::VisibleNode& shown : drive::VisibleNodes()) {
+        const std::string path = shown.node->Path();
+        if (!engine::Contains(path, clone + "/")) continue;
+        if (path.ends_with(clone + "/content") || path.ends_with(clone + "/content/btn_close")) {
+          EXPECT_TRUE(inside(engine::Canvas::ScreenRect(shown.node))) << path << " leaves the screen";
+        }
+        const auto* label = shown.node->GetComponent<engine::Label>();
+        if (label == nullptr || label->Text().empty()) continue;
+        EXPECT_GE(TextPixels(*shown.node), kLeastTextPixels - kTolerance)
+            << path << " \"" << label->Text() << '"';
+      }
+      CloseAllBut("");
+      Play("wait 1");
+    }
+    if (onBoard) Play(kToHome);
+  }
 }
 
 // Where the player is when the main scene starts again: script lines from the home view, after a while of

@@ -18,7 +18,6 @@ using engine::Rect;
 using engine::Scenes;
 using engine::Vec2;
 
-constexpr float kLeastText = 24;       // screen pixels, the least any text may have
 constexpr float kLeastButton = 90;     // screen pixels across a round button on a phone
 constexpr float kLeastBarButton = 60;  // screen pixels across one of the top bar's small buttons on a phone
 constexpr float kTolerance = 0.5f;     // pixels lost to rounding
@@ -50,15 +49,13 @@ class UprightScreenPlayTest : public PlayTest, public ::testing::WithParamInterf
     return node != nullptr ? Canvas::ScreenRect(node) : Rect{};
   }
 
-  // The height on the screen of the label's letters, as drawn after any shrinking.
   static float TextPixels(const std::string& path) {
     const Node* node = Shown(path);
-    const Label* label = node != nullptr ? node->GetComponent<Label>() : nullptr;
-    if (label == nullptr || !(node->Size().y > 0)) {
+    if (node == nullptr || node->GetComponent<Label>() == nullptr) {
       ADD_FAILURE() << path << " has no label";
       return 0;
     }
-    return label->ShownSize() * Canvas::ScreenRect(node).height / node->Size().y;
+    return ::TextPixels(*node);
   }
 
   void ExpectOnScreen(const std::string& path) const {
@@ -78,7 +75,7 @@ class UprightScreenPlayTest : public PlayTest, public ::testing::WithParamInterf
   // Text that the wide screen shows at its template's size, and a phone at least at the least size.
   void ExpectText(const std::string& path, float wide) const {
     if (Upright()) {
-      EXPECT_GE(TextPixels(path), kLeastText - kTolerance) << path;
+      EXPECT_GE(TextPixels(path), kLeastTextPixels - kTolerance) << path;
     } else {
       EXPECT_NEAR(TextPixels(path), wide, kTolerance) << path;
     }
@@ -230,6 +227,30 @@ TEST_P(UprightScreenPlayTest, EachPageOfTheComicIsLargeAndWholeOnTheScreen) {
       for (std::size_t j = i + 1; j < parts.size(); ++j) ExpectApart(parts[i], parts[j]);
     }
     Play("tap btn_next \n wait 1.2");
+  }
+}
+
+// The task card follows a turn of the screen either way: its panel stays on the screen, and the fish bar's
+// fill keeps to its share of the track.
+TEST_P(UprightScreenPlayTest, TheTaskCardFollowsATurnOfTheScreen) {
+  Play(kSavedPlayerPastTheGuides);
+  Play("store levP 5 \n store fishP 5");  // half of the fireplace's 10
+  Play(kSignInAtHome);
+  Play("tap btn_toBoard \n wait 5 \n tap btn_to_shop \n until dialog_decorate(Clone) 3 \n wait 1.5");
+  const std::string card = "canvas/ui/layerDialog/layerNormal/dialog_decorate(Clone)/content/";
+  const Vec2 turned = Upright() ? Vec2(1920, 1080) : Vec2(720, 1560);
+  for (const Vec2 screen : {GetParam().size, turned}) {
+    SCOPED_TRACE(screen.x);
+    engine::Screen::SetSize(screen);
+    Play("wait 0.5");
+    const Rect panel = OnScreen(card);
+    EXPECT_TRUE(panel.x >= -kTolerance && panel.y >= -kTolerance && panel.Max().x <= screen.x + kTolerance &&
+                panel.Max().y <= screen.y + kTolerance);
+    const Rect track = OnScreen(card + "card/progress");
+    const Rect fill = OnScreen(card + "card/progress/bar");
+    EXPECT_GE(fill.x, track.x - kTolerance);
+    EXPECT_LE(fill.Max().x, track.Max().x + kTolerance);
+    EXPECT_NEAR(fill.width / track.width, 0.5f, 0.02f);
   }
 }
 

@@ -47,6 +47,13 @@ inline const std::string kBuyFireplace = "tap taskAreaPar/3/icon \n until point/
                                          std::string(kBuyFireplaceInItsArea) +
                                          "\n until btn_skip 5 \n tap btn_skip \n wait 1";
 
+// The height on the screen, in pixels, of the letters of the node's label as drawn after any shrinking; 0
+// without a label.
+float TextPixels(const engine::Node& node);
+
+// Text on a phone, in screen pixels: the least any text may have.
+inline constexpr float kLeastTextPixels = 24;
+
 // The counts in the answer of "play", which is "name count name count ...".
 std::map<std::string, int> Tally(std::string_view answer);
 
