@@ -226,10 +226,8 @@ TEST_F(EveryScreenPlayTest, EveryScreenFindsItsPartsBeforeAndAfterTheMainSceneSt
 
 // Not yet laid out for a phone held upright.
 const std::set<std::string_view> kStillLandscape = {
-    "dialog_CommonConfirm", "dialog_GM",          "dialog_awd",  "dialog_budan",     "dialog_check_task",
-    "dialog_merge_list",    "dialog_mysteryBox",  "dialog_room", "dialog_set_login", "dialog_set_support",
-    "dialog_setting",       "dialog_seven_share", "dialog_shop", "dialog_shop_3",    "dialog_shopsur",
-    "dialog_tips_sellTile", "dialog_uishop",      "dialog_unnet"};
+    "dialog_GM",          "dialog_merge_list", "dialog_room",   "dialog_set_support", "dialog_setting",
+    "dialog_seven_share", "dialog_shop",       "dialog_shop_3", "dialog_shopsur",     "dialog_uishop"};
 
 class UprightEveryScreenPlayTest : public EveryScreenPlayTest {
  protected:
