@@ -225,8 +225,8 @@ TEST_F(EveryScreenPlayTest, EveryScreenFindsItsPartsBeforeAndAfterTheMainSceneSt
 }
 
 // Not yet laid out for a phone held upright.
-const std::set<std::string_view> kStillLandscape = {"dialog_GM", "dialog_merge_list", "dialog_seven_share",
-                                                    "dialog_shop", "dialog_uishop"};
+const std::set<std::string_view> kStillLandscape = {"dialog_GM", "dialog_seven_share", "dialog_shop",
+                                                    "dialog_uishop"};
 
 class UprightEveryScreenPlayTest : public EveryScreenPlayTest {
  protected:

@@ -254,6 +254,33 @@ TEST_P(UprightScreenPlayTest, TheTaskCardFollowsATurnOfTheScreen) {
   }
 }
 
+// A tile's chain, laid out four a row on a wide screen and three a row upright: an arrow leads on from a
+// level exactly where the next one stands beside it in the same row, and this follows a turn of the screen.
+TEST_P(UprightScreenPlayTest, TheChainsArrowsLeadOnlyToTheLevelBesideThem) {
+  Play(kSavedPlayerPastTheGuides);
+  Play(kSignInAtHome);
+  Play("tap btn_toBoard \n wait 5 \n tap cell:6,2 \n wait 1 \n tap merge_top/btn_info");
+  Play("until dialog_merge_list(Clone) 3 \n wait 1.5");
+  const std::string chain =
+      "canvas/ui/layerDialog/layerPop/dialog_merge_list(Clone)/content/nodeList/layout/";
+  const Vec2 turned = Upright() ? Vec2(1920, 1080) : Vec2(720, 1560);
+  for (const Vec2 screen : {GetParam().size, turned}) {
+    SCOPED_TRACE(screen.x);
+    engine::Screen::SetSize(screen);
+    Play("wait 0.5");
+    int levels = 0;
+    while (Scenes::Find("/" + chain + "tile" + std::to_string(levels)) != nullptr) ++levels;
+    ASSERT_GT(levels, 4);
+    for (int i = 0; i + 1 < levels; ++i) {
+      const Rect cell = OnScreen(chain + "tile" + std::to_string(i));
+      const Rect next = OnScreen(chain + "tile" + std::to_string(i + 1));
+      const Node* arrow = Shown(chain + "tile" + std::to_string(i))->Find("arrow");
+      ASSERT_NE(arrow, nullptr);
+      EXPECT_EQ(arrow->IsActive(), std::abs(cell.y - next.y) < 1) << i;
+    }
+  }
+}
+
 constexpr char kBar[] = "canvas/tobar/topbar/";
 
 // The top bar's counts with their template sizes, and its buttons: the level badge opens the level-up dialog.
