@@ -224,9 +224,8 @@ TEST_F(EveryScreenPlayTest, EveryScreenFindsItsPartsBeforeAndAfterTheMainSceneSt
   for (const auto& [screen, text] : misses_) ADD_FAILURE() << screen << ": " << text;
 }
 
-// Not yet laid out for a phone held upright.
-const std::set<std::string_view> kStillLandscape = {"dialog_GM", "dialog_seven_share", "dialog_shop",
-                                                    "dialog_uishop"};
+// The older shop, which nothing in the game opens: its cards are never filled in.
+const std::set<std::string_view> kNotShown = {"dialog_uishop"};
 
 class UprightEveryScreenPlayTest : public EveryScreenPlayTest {
  protected:
@@ -247,7 +246,7 @@ TEST_F(UprightEveryScreenPlayTest, EveryDialogReadsLargeEnough) {
   for (const bool onBoard : {false, true}) {
     if (onBoard) Play(kToBoard);
     for (const DialogCase& dialog : Cases()) {
-      if (dialog.onBoard != onBoard || kStillLandscape.contains(dialog.name)) continue;
+      if (dialog.onBoard != onBoard || kNotShown.contains(dialog.name)) continue;
       SCOPED_TRACE(dialog.name);
       const std::string clone = std::string(dialog.name) + "(Clone)";
       dialog.open();
