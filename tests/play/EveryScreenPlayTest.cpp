@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/Targets.h"
 #include "game/act/KivActivityLogic.h"
 #include "game/common/KivLanguageManagers.h"
 #include "game/data/KivJsonGuide.h"
@@ -225,6 +226,51 @@ TEST_F(EveryScreenPlayTest, EveryScreenFindsItsPartsBeforeAndAfterTheMainSceneSt
   EXPECT_EQ(Ask("record fish"), fish);
   WalkAll();
   for (const auto& [screen, text] : misses_) ADD_FAILURE() << screen << ": " << text;
+}
+
+// The older shop, which nothing in the game opens: its cards are never filled in.
+const std::set<std::string_view> kNotShown = {"dialog_uishop"};
+
+class UprightEveryScreenPlayTest : public EveryScreenPlayTest {
+ protected:
+  UprightEveryScreenPlayTest() { options.size = {720, 1560}; }
+};
+
+// On a phone held upright every dialog reads at the least size, whatever its text, and its panel and close
+// button are on the screen.
+TEST_F(UprightEveryScreenPlayTest, EveryDialogReadsLargeEnough) {
+  constexpr float kTolerance = 0.5f;  // pixels lost to rounding
+  const engine::Rect screen{0, 0, 720, 1560};
+  const auto inside = [&](const engine::Rect& rect) {
+    return rect.x >= -kTolerance && rect.y >= -kTolerance && rect.Max().x <= screen.width + kTolerance &&
+           rect.Max().y <= screen.height + kTolerance;
+  };
+  Play("store plot 1");
+  Play(kSignInAtHome);
+  for (const bool onBoard : {false, true}) {
+    if (onBoard) Play(kToBoard);
+    for (const DialogCase& dialog : Cases()) {
+      if (dialog.onBoard != onBoard || kNotShown.contains(dialog.name)) continue;
+      SCOPED_TRACE(dialog.name);
+      const std::string clone = std::string(dialog.name) + "(Clone)";
+      dialog.open();
+      Play(fmt::format("until {} 5 \n wait 1.5", clone));
+      for (const drive::VisibleNode& shown : drive::VisibleNodes()) {
+        const std::string path = shown.node->Path();
+        if (!engine::Contains(path, clone + "/")) continue;
+        if (path.ends_with(clone + "/content") || path.ends_with(clone + "/content/btn_close")) {
+          EXPECT_TRUE(inside(engine::Canvas::ScreenRect(shown.node))) << path << " leaves the screen";
+        }
+        const auto* label = shown.node->GetComponent<engine::Label>();
+        if (label == nullptr || label->Text().empty()) continue;
+        EXPECT_GE(TextPixels(*shown.node), kLeastTextPixels - kTolerance)
+            << path << " \"" << label->Text() << '"';
+      }
+      CloseAllBut("");
+      Play("wait 1");
+    }
+    if (onBoard) Play(kToHome);
+  }
 }
 
 // Where the player is when the main scene starts again: script lines from the home view, after a while of

@@ -244,7 +244,7 @@ TEST_P(HotUpdateNextStartTest, TheFileInForceStaysFromTheSecondStartOn) {
     EXPECT_EQ(Files::Read(Bundles() / kTables), inForce);
     EXPECT_EQ(Downloads() - before, fetches);
   }
-  Play("tap btn_login \n until btn_toBoard");
+  Play("tap btn_login \n until btn_skip 10 \n tap btn_skip \n until btn_toBoard");
   EXPECT_EQ(KivGameConfig::GetString("ver"), version);
 }
 

@@ -27,7 +27,7 @@ TEST_F(OpeningPlayTest, TheComicPlaysOnceAndItsSkipButtonLeadsHome) {
   EXPECT_EQ(Ask("stored plot"), "1");
   EXPECT_EQ(AskJson("stats")["scene"].Or(std::string()), "plot1");
   Play("wait 4");
-  EXPECT_TRUE(IsVisible("p2"));  // the panels go on while the skip button waits
+  EXPECT_FALSE(IsVisible("p2"));  // the first page waits for its tap while the skip button shows
   Play("tap btn_skip \n until btn_toBoard 10");
   EXPECT_EQ(AskJson("stats")["scene"].Or(std::string()), "map");
 
@@ -37,12 +37,22 @@ TEST_F(OpeningPlayTest, TheComicPlaysOnceAndItsSkipButtonLeadsHome) {
   EXPECT_FALSE(IsVisible("p1"));
 }
 
-TEST_F(OpeningPlayTest, TheComicOpensTheHomeByItselfAtItsEnd) {
+// Each page waits for the tap that its hint asks for, however slowly the player reads; the tap on the last
+// page ends the comic, and the home opens.
+TEST_F(OpeningPlayTest, EachPageWaitsForItsTapAndTheLastOneOpensTheHome) {
   Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
   Play(kSignIn);
-  Play("until p1 10 \n wait 17");
-  EXPECT_TRUE(IsVisible("p5"));
+  Play("until p1 10");
+  for (const char* page : {"p1", "p2", "p3", "p4", "p5"}) {
+    SCOPED_TRACE(page);
+    Play("until tap_hint 3 \n wait 40");
+    EXPECT_TRUE(IsVisible(page));
+    EXPECT_TRUE(IsVisible("tap_hint"));
+    EXPECT_EQ(AskJson("stats")["scene"].Or(std::string()), "plot1");
+    Play("tap btn_next \n wait 1.2");
+  }
   Play("until btn_toBoard 5");
+  EXPECT_EQ(AskJson("stats")["scene"].Or(std::string()), "map");
 }
 
 TEST_F(OpeningPlayTest, ATapOnAPageOnceItIsFullyShownTurnsToTheNext) {

@@ -66,8 +66,8 @@ TEST_F(PlayTest, PlayGoesOnAfterTheGameStartsOver) {
 }
 
 TEST_F(PlayTest, PlayGoesOnAfterRandomTouches) {
-  Play("until btn_login \n tap btn_login \n until btn_toBoard \n wait 3 \n tap btn_toBoard \n wait 4");
-  Play("monkey 800");
+  Play("until btn_login \n tap btn_login \n until btn_skip 10 \n tap btn_skip");
+  Play("until btn_toBoard \n wait 3 \n tap btn_toBoard \n wait 4 \n monkey 800");
   std::map<std::string, int> tally = Tally(Ask("play 60"));
   EXPECT_GE(tally["merges"] + tally["delivered"] + tally["produced"], 5);
 }

@@ -1,8 +1,8 @@
-// The story, the guide's speech, the top bar and the board's small controls on a phone held upright, in the
-// running game: their text is as large on the screen as text must be, the buttons are a thumb's size, all of
-// it is on the screen, the speech keeps clear of the buttons at the bottom and the top bar of what sits under
-// it. On the wide screen they keep their landscape sizes, and the speech keeps clear of the buttons there
-// too.
+// The opening comic, the story, the guide's speech, the top bar and the board's small controls on a phone
+// held upright, in the running game: their text is as large on the screen as text must be, the buttons are a
+// thumb's size, all of it is on the screen, the speech keeps clear of the buttons at the bottom and the top
+// bar of what sits under it. On the wide screen they keep their landscape sizes, and the speech keeps clear
+// of the buttons there too.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -18,7 +18,6 @@ using engine::Rect;
 using engine::Scenes;
 using engine::Vec2;
 
-constexpr float kLeastText = 24;       // screen pixels, the least any text may have
 constexpr float kLeastButton = 90;     // screen pixels across a round button on a phone
 constexpr float kLeastBarButton = 60;  // screen pixels across one of the top bar's small buttons on a phone
 constexpr float kTolerance = 0.5f;     // pixels lost to rounding
@@ -50,15 +49,13 @@ class UprightScreenPlayTest : public PlayTest, public ::testing::WithParamInterf
     return node != nullptr ? Canvas::ScreenRect(node) : Rect{};
   }
 
-  // The height on the screen of the label's letters, as drawn after any shrinking.
   static float TextPixels(const std::string& path) {
     const Node* node = Shown(path);
-    const Label* label = node != nullptr ? node->GetComponent<Label>() : nullptr;
-    if (label == nullptr || !(node->Size().y > 0)) {
+    if (node == nullptr || node->GetComponent<Label>() == nullptr) {
       ADD_FAILURE() << path << " has no label";
       return 0;
     }
-    return label->ShownSize() * Canvas::ScreenRect(node).height / node->Size().y;
+    return ::TextPixels(*node);
   }
 
   void ExpectOnScreen(const std::string& path) const {
@@ -78,7 +75,7 @@ class UprightScreenPlayTest : public PlayTest, public ::testing::WithParamInterf
   // Text that the wide screen shows at its template's size, and a phone at least at the least size.
   void ExpectText(const std::string& path, float wide) const {
     if (Upright()) {
-      EXPECT_GE(TextPixels(path), kLeastText - kTolerance) << path;
+      EXPECT_GE(TextPixels(path), kLeastTextPixels - kTolerance) << path;
     } else {
       EXPECT_NEAR(TextPixels(path), wide, kTolerance) << path;
     }
@@ -208,6 +205,79 @@ TEST_P(UprightScreenPlayTest, AChatStoryIsLargeAndWholeOnTheScreen) {
     const Rect panel = OnScreen(std::string(kChat) + "content");
     EXPECT_NEAR(panel.width, 1400, 1);
     EXPECT_NEAR(panel.height, 840, 1);
+  }
+}
+
+// Every page of the opening comic, turned by its tap: the caption and the hint that asks for the tap read at
+// the least size, and the panel, its caption, the hint and the skip button are on the screen and apart.
+TEST_P(UprightScreenPlayTest, EachPageOfTheComicIsLargeAndWholeOnTheScreen) {
+  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play("until btn_login \n tap btn_login \n until btn_skip 10");
+  const std::string comic = "canvas/comic/";
+  for (int page = 1; page <= 5; ++page) {
+    SCOPED_TRACE(page);
+    Play("until tap_hint 5 \n wait 0.5");
+    const std::string panel = comic + "p" + std::to_string(page);
+    const std::string caption = comic + "cap" + std::to_string(page);
+    ExpectText(caption + "/label", 40);
+    ExpectText(comic + "tap_hint", 28);
+    const std::vector<std::string> parts{panel, caption, comic + "tap_hint", comic + "btn_skip"};
+    for (const std::string& part : parts) ExpectOnScreen(part);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) ExpectApart(parts[i], parts[j]);
+    }
+    Play("tap btn_next \n wait 1.2");
+  }
+}
+
+// The task card follows a turn of the screen either way: its panel stays on the screen, and the fish bar's
+// fill keeps to its share of the track.
+TEST_P(UprightScreenPlayTest, TheTaskCardFollowsATurnOfTheScreen) {
+  Play(kSavedPlayerPastTheGuides);
+  Play("store levP 5 \n store fishP 5");  // half of the fireplace's 10
+  Play(kSignInAtHome);
+  Play("tap btn_toBoard \n wait 5 \n tap btn_to_shop \n until dialog_decorate(Clone) 3 \n wait 1.5");
+  const std::string card = "canvas/ui/layerDialog/layerNormal/dialog_decorate(Clone)/content/";
+  const Vec2 turned = Upright() ? Vec2(1920, 1080) : Vec2(720, 1560);
+  for (const Vec2 screen : {GetParam().size, turned}) {
+    SCOPED_TRACE(screen.x);
+    engine::Screen::SetSize(screen);
+    Play("wait 0.5");
+    const Rect panel = OnScreen(card);
+    EXPECT_TRUE(panel.x >= -kTolerance && panel.y >= -kTolerance && panel.Max().x <= screen.x + kTolerance &&
+                panel.Max().y <= screen.y + kTolerance);
+    const Rect track = OnScreen(card + "card/progress");
+    const Rect fill = OnScreen(card + "card/progress/bar");
+    EXPECT_GE(fill.x, track.x - kTolerance);
+    EXPECT_LE(fill.Max().x, track.Max().x + kTolerance);
+    EXPECT_NEAR(fill.width / track.width, 0.5f, 0.02f);
+  }
+}
+
+// A tile's chain, laid out four a row on a wide screen and three a row upright: an arrow leads on from a
+// level exactly where the next one stands beside it in the same row, and this follows a turn of the screen.
+TEST_P(UprightScreenPlayTest, TheChainsArrowsLeadOnlyToTheLevelBesideThem) {
+  Play(kSavedPlayerPastTheGuides);
+  Play(kSignInAtHome);
+  Play("tap btn_toBoard \n wait 5 \n tap cell:6,2 \n wait 1 \n tap merge_top/btn_info");
+  Play("until dialog_merge_list(Clone) 3 \n wait 1.5");
+  const std::string chain =
+      "canvas/ui/layerDialog/layerPop/dialog_merge_list(Clone)/content/nodeList/layout/";
+  const Vec2 turned = Upright() ? Vec2(1920, 1080) : Vec2(720, 1560);
+  for (const Vec2 screen : {GetParam().size, turned}) {
+    SCOPED_TRACE(screen.x);
+    engine::Screen::SetSize(screen);
+    Play("wait 0.5");
+    int levels = 0;
+    while (Scenes::Find("/" + chain + "tile" + std::to_string(levels)) != nullptr) ++levels;
+    ASSERT_GT(levels, 4);
+    for (int i = 0; i + 1 < levels; ++i) {
+      const Rect cell = OnScreen(chain + "tile" + std::to_string(i));
+      const Rect next = OnScreen(chain + "tile" + std::to_string(i + 1));
+      const Node* arrow = Shown(chain + "tile" + std::to_string(i))->Find("arrow");
+      ASSERT_NE(arrow, nullptr);
+      EXPECT_EQ(arrow->IsActive(), std::abs(cell.y - next.y) < 1) << i;
+    }
   }
 }
 

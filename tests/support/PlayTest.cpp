@@ -13,6 +13,12 @@ std::map<std::string, int> Tally(std::string_view answer) {
   return tally;
 }
 
+float TextPixels(const Node& node) {
+  const auto* label = node.GetComponent<Label>();
+  if (label == nullptr || !(node.Size().y > 0)) return 0;
+  return label->ShownSize() * Canvas::ScreenRect(&node).height / node.Size().y;
+}
+
 PlayTest::PlayTest() {
   options.data = folder_.Path() / "data";
   options.assets = folder_.Path() / "assets";

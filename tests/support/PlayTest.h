@@ -89,6 +89,13 @@ inline const std::vector<std::string_view> kFirstDecorationTouches = {
     "tap 1700,760 \n wait 2",
 };
 
+// The height on the screen, in pixels, of the letters of the node's label as drawn after any shrinking; 0
+// without a label.
+float TextPixels(const engine::Node& node);
+
+// Text on a phone, in screen pixels: the least any text may have.
+inline constexpr float kLeastTextPixels = 24;
+
 // The counts in the answer of "play", which is "name count name count ...".
 std::map<std::string, int> Tally(std::string_view answer);
 

@@ -184,6 +184,8 @@ class Player {
     }
     if (CloseDialog()) return;  // the settings have a button of the same name as the title's
     if (Tap("btn_login", "log in")) return Rest(1);
+    // The opening comic: each page, once shown, waits for a tap, as its hint says.
+    if (FindTarget("comic/tap_hint") && Tap("comic/btn_next", "read on")) return Rest(0.5f);
     if (FindTarget("board/btn_toMap") && KivUIMergeMap::Instance() != nullptr) return PlayBoard();
     if (FindTarget("btn_back") || FindTarget("decorate_show/btn_yes") || FindTarget("buy_btn_get"))
       return PlayArea();

@@ -94,7 +94,6 @@ void KivUIMergeBag::OnCreate() {
   KivDialog::InitEvent();
   // The backdrop still covers the screen.
   if (background) background->SetSize(CanvasSize() + Vec2(kBackgroundMargin));
-  GrowOnTallScreen();
 }
 
 void KivUIMergeBag::CreatTile(KivTileData* tile) {

@@ -1,5 +1,6 @@
 #include "game/board/KivUIMergeList.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ui/LayoutGroups.h"
@@ -65,7 +66,8 @@ void KivUIMergeList::OnShowed() {
   nodeList->SetActive(listId >= 0 && !mystery);
   nodeOutput->SetActive(mystery || listId < 0);
   unSave = request->unSave;
-  FitPanel(nodeList->IsActiveSelf() ? layout.Get() : layout_out.Get(), CellCount(row, mystery));
+  cells_ = CellCount(row, mystery);
+  FitPanel(ShownGrid(), cells_);
   if (mystery) {
     Start(IShowMysteryBox(row));
   } else if (listId < 0) {
@@ -91,12 +93,15 @@ int KivUIMergeList::CellCount(const KivJsonMergeTileMeta* row, bool mystery) con
 }
 
 // The panel keeps the margin that its template leaves below the grid, and so gives back the rows that a short
-// list leaves empty, or makes room for more.
+// list leaves empty, or makes room for more. The grid takes the rows' height, so that fitting again changes
+// nothing until a turn of the screen gives both their template's sizes for it.
 void KivUIMergeList::FitPanel(Node* grid, int cells) {
   const auto* cellsLayout = grid != nullptr ? grid->GetComponent<GridLayout>() : nullptr;
   if (!content || cellsLayout == nullptr) return;
+  shownColumns_ = Columns(grid);
   const float unused = grid->Size().y - cellsLayout->PreferredSizeFor(cells, grid->Size().x).y;
   content->SetSize(content->Size() - Vec2(0, unused));
+  grid->SetSize(grid->Size() - Vec2(0, unused));
 }
 
 Node* KivUIMergeList::Cell(Node* parent, const Ref<Node>& temp, int index) {
@@ -119,7 +124,6 @@ Routine KivUIMergeList::IShowList() {
   if (chain == nullptr) co_return;
   KivMergeHandLook* look = KivMergeHandLook::Instance();
   formId = chain->form;
-  int offset = 0;
   if (formId != 0) {
     Node* source = form_temp->Clone(layout.Get());
     source->name = "form";
@@ -135,14 +139,13 @@ Routine KivUIMergeList::IShowList() {
     // Its name would give away what the "?" hides.
     KivGameTools::Sh(source, "name", known);
     if (known) KivGameTools::Text(source, "name", KivGameTools::GetTileName(formId, true));
-    offset = 1;
   }
   list = chain->items;
   if (!unSave && !look->IsTileUnlock(listId, listIdx)) look->SetUnlock(tileId);
   const int count = static_cast<int>(list.size());
   for (int i = 0; i < count; ++i) {
     Node* cell = Cell(layout.Get(), tile_temp, i);
-    KivGameTools::Sh(cell, "arrow", (offset + i + 1) % kCellsPerRow != 0 && i != count - 1);
+    KivGameTools::Sh(cell, "arrow", LeadsOn(i));
     KivGameTools::Text(cell, "id", std::to_string(i + 1));
     const bool discovered = look->IsTileUnlock(listId, i);
     SetSprite(cell, "arrow", sp_arrow, discovered);
@@ -154,6 +157,32 @@ Routine KivUIMergeList::IShowList() {
     if (const KivJsonMergeTileMeta* element = Element(list[i]))
       SetImage(ImageAt(cell, "Image"), element->res_id, false);
     co_await EndOfFrame();
+  }
+}
+
+Node* KivUIMergeList::ShownGrid() const {
+  return nodeList && nodeList->IsActiveSelf() ? layout.Get() : layout_out.Get();
+}
+
+int KivUIMergeList::Columns(const Node* grid) {
+  const auto* cells = grid != nullptr ? grid->GetComponent<GridLayout>() : nullptr;
+  return cells != nullptr ? std::max(1, cells->GetShape().x) : 1;  // the template names them
+}
+
+bool KivUIMergeList::LeadsOn(int index) const {
+  const int offset = formId != 0 ? 1 : 0;
+  return (offset + index + 1) % Columns(layout.Get()) != 0 && index + 1 < static_cast<int>(list.size());
+}
+
+// The upright layout applies after the dialog is shown, and again at each turn of the screen, and changes the
+// grid's columns: the panel is fitted to the rows again, and the arrows set again.
+void KivUIMergeList::OnFrame() {
+  Node* grid = ShownGrid();
+  if (grid == nullptr || Columns(grid) == shownColumns_) return;
+  FitPanel(grid, cells_);
+  if (grid != layout.Get()) return;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    if (Node* cell = layout->Find("tile" + std::to_string(i))) KivGameTools::Sh(cell, "arrow", LeadsOn(i));
   }
 }
 

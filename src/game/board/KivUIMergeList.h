@@ -18,7 +18,6 @@ namespace KivFramework {
 class KivUIMergeList : public KivDialog {
  public:
   static constexpr float tileSize = 150;  // cells' icons are fitted to this
-  static constexpr int kCellsPerRow = 4;
   static constexpr float kOutputScale = 0.8f;
 
   Ref<Node> nodeList;    // the chain view
@@ -50,13 +49,26 @@ class KivUIMergeList : public KivDialog {
 
   void Describe(Fields& fields) override;
 
+ protected:
+  // The rows follow the screen: the panel fits them, and an arrow leads on only to a level beside it.
+  void OnFrame() override;
+
  private:
+  // The grid of the view shown: the chain's, or the outputs' and prizes'.
+  Node* ShownGrid() const;
+  // A grid's cells a row, as its template or the upright layout gives them.
+  static int Columns(const Node* grid);
+  // Whether chain cell `index` shows the arrow to the next level, which stands beside it in the same row.
+  bool LeadsOn(int index) const;
   // How many cells the chosen view shows: the chain's levels and its source, or the prizes, or the outputs.
   int CellCount(const KivJsonMergeTileMeta* row, bool mystery) const;
   // Shortens the panel by the rows of `grid` that `cells` leave empty, or lengthens it by the rows they need.
   void FitPanel(Node* grid, int cells);
   // The cell "tile<index>" under `parent`, made from `temp` the first time.
   Node* Cell(Node* parent, const Ref<Node>& temp, int index);
+
+  int cells_ = 0;         // in the view shown
+  int shownColumns_ = 0;  // of its grid, when the panel was last fitted
 };
 
 }  // namespace KivFramework

@@ -69,12 +69,10 @@ const Node* Shown(const std::string& path) {
 
 }  // namespace
 
-// In place of the dialog's usual set-up: the template sizes its own backdrop. It grows on a phone held
-// upright.
+// In place of the dialog's usual set-up: the template sizes its own backdrop.
 void KivUIGuide::OnCreate() {
   KivEvent::On<KivEventOnForcedExitGuide>(this, [this] { GetNode()->Destroy(); });
   KivEvent::On<KivGameLocalizedLabel>(this, [this] { Tell(); });
-  GrowOnTallScreen();
 }
 
 // In place of the dialog's usual shown hook, which would play the dialog sound.

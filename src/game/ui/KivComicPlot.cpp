@@ -60,9 +60,10 @@ void KivComicPlot::Skip() {
 }
 
 void KivComicPlot::Next() {
+  if (!pageShown_ || !amin) return;
   // The page's end is an event of the animation, so the animation is played on to it step by step.
-  for (float played = 0; pageShown_ && amin && played < kMostTurn; played += kTurnStep)
-    amin->Advance(kTurnStep);
+  amin->speed = 1;
+  for (float played = 0; pageShown_ && played < kMostTurn; played += kTurnStep) amin->Advance(kTurnStep);
 }
 
 void KivComicPlot::OnAnimEnd() {
@@ -70,8 +71,10 @@ void KivComicPlot::OnAnimEnd() {
   if (progressValue >= SceneLoad::kReady) Skip();
 }
 
+// The page rests until the tap that the hint asks for.
 void KivComicPlot::PageShown() {
   ShowHint(true);
+  if (amin) amin->speed = 0;
 }
 
 void KivComicPlot::PageOver() {

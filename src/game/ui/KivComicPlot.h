@@ -1,7 +1,8 @@
 // The opening comic of the very first run (scene "plot1"). It plays its panels while the main scene loads
 // behind it with its opening held; the skip button shows once that scene is ready, and the main scene opens
-// on a skip, or when the panels end after that point. Once a page is fully shown a hint says that a tap goes
-// on, and a tap there plays on to where the page gives way to the next.
+// on a skip, or when the panels end after that point. Once a page is fully shown it waits, with a hint that a
+// tap goes on, and a tap there plays on to where the page gives way to the next; the last page's tap ends the
+// panels.
 #pragma once
 
 #include <memory>
@@ -30,7 +31,7 @@ class KivComicPlot : public Component {
   float progressValue = 0;
 
   void Skip();
-  // A tap on the page: plays on to its end, once it is fully shown.
+  // A tap on the page: plays on to its end, once it is fully shown and waiting.
   void Next();
   // Animation events.
   void OnAnimEnd();

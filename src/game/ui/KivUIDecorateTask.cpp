@@ -222,8 +222,10 @@ void KivUIDecItem::InitData() {
   KivUITools::Imgs(kIconAtlas, "l_" + homeinfo->image, taskimage->GetComponent<Image>(), kTaskImageSize);
   pro = cost != 0 ? static_cast<float>(KivGameTools::IntParse(fish)) / static_cast<float>(cost) : 0;
   Show(pro);
-  const float width = pro <= 0 ? 0 : (progress->Size().x - kBarInset) * std::min(pro, 1.0f);
-  bar->SetSize(Vec2(width, bar->Size().y));
+  // Stretched over its share of the track, the fill keeps to the track as the screen turns.
+  const float share = pro <= 0 ? 0 : std::min(pro, 1.0f);
+  bar->SetAnchors(Vec2(0, 0.5f), Vec2(share, 0.5f));
+  bar->SetSizeDelta(Vec2(-kBarInset * share, bar->Size().y));
 
   if (homeawd->awd.empty()) {
     Hux::Error(fmt::format("KivUIDecItem {} awd is error", taskId));

@@ -97,11 +97,10 @@ void KivUIPlot::Describe(Fields& fields) {
   fields.Method("ClickBackground", [this] { ClickBackground(); });
 }
 
-// In place of the base's set-up: only the skip button, and the growth on a phone held upright.
+// In place of the base's set-up: only the skip button.
 void KivUIPlot::OnCreate() {
   KivUITools::SetButton<KivButton>(btn_skip, "", [this](KivButtonEvent) { Skip(); });
   KivUITools::SetButton<KivButton>(background, "", [this](KivButtonEvent) { ClickBackground(); });
-  GrowOnTallScreen();
 }
 
 void KivUIPlot::OnShowed() {
@@ -152,7 +151,6 @@ void KivUIPlot2::Describe(Fields& fields) {
 void KivUIPlot2::OnCreate() {
   KivUITools::SetButton<KivButton>(btn_skip, "", [this](KivButtonEvent) { Skip(); });
   KivUITools::SetButton<KivButton>(background, "", [this](KivButtonEvent) { ClickBackground(); });
-  GrowOnTallScreen();
 }
 
 void KivUIPlot2::OnShowed() {

@@ -388,6 +388,42 @@ TEST_F(UiFrameworkTest, AStripRunsDownAnUprightScreenAndAcrossAWideOne) {
   }
 }
 
+// A dialog opened on a phone held upright grows, as far as its panel's width allows or by what its template
+// names, and still covers the screen edge to edge; when the screen turns it follows, both ways.
+TEST_F(UiFrameworkTest, ADialogsUprightGrowthFollowsEveryTurnOfTheScreen) {
+  WriteAsset("dialog/dialog_wide.json", R"({"include": "ui/dialog_frame", "KivDialog": {"mode": "Pop"},
+                                            "set": {"content": {"size": [1200, 700]}}})");
+  WriteAsset("dialog/dialog_grown.json", R"({"include": "ui/dialog_frame", "KivDialog": {"mode": "Pop"},
+                                             "KivTallLayout": {"grow": 2}})");
+  struct Case {
+    const char* dialog;
+    float upright;  // the scale on a phone held upright
+  };
+  for (const Case& shown : {Case{"dialog_wide", 1720.0f / 1200}, Case{"dialog_grown", 2}}) {
+    SCOPED_TRACE(shown.dialog);
+    Screen::SetSize({720, 1560});
+    Canvas::FitAll();
+    Frames();
+    TestRequest{shown.dialog}.OpenPopDialog();
+    Wait(0.5f);
+    ASSERT_EQ(In("layerPop").size(), 1u);
+    const Node* root = Ui().layerDialog->Find("layerPop")->Child(0);
+    for (const Vec2 screen : {Vec2(720, 1560), Vec2(1920, 1080), Vec2(2400, 1080), Vec2(720, 1560)}) {
+      Screen::SetSize(screen);
+      Canvas::FitAll();
+      Frames(2);
+      EXPECT_NEAR(root->LocalScale().x, screen.y > screen.x ? shown.upright : 1, 1e-4) << screen.x;
+      const Rect covered = Canvas::ScreenRect(root);
+      EXPECT_NEAR(covered.x, 0, 0.5f) << screen.x;
+      EXPECT_NEAR(covered.y, 0, 0.5f) << screen.x;
+      EXPECT_NEAR(covered.width, screen.x, 0.5f) << screen.x;
+      EXPECT_NEAR(covered.height, screen.y, 0.5f) << screen.x;
+    }
+    Shown("layerPop")->CloseDialog();
+    Wait(0.5f);
+  }
+}
+
 TEST_F(UiFrameworkTest, ASceneLoadWithItsBarOpensOnlyWhenTheBarIsFull) {
   WriteAsset("scenes/next.json", R"({"children": [{"name": "next_marker"}]})");
   std::vector<float> bars;

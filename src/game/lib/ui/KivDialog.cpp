@@ -5,7 +5,6 @@
 #include "game/common/KivEvent.h"
 #include "game/gameevent/KivEvents.h"
 #include "game/lib/log/KivTDLog.h"
-#include "game/lib/ui/KivTallLayout.h"
 #include "game/lib/ui/KivUIManger.h"
 #include "game/lib/ui/KivUITools.h"
 
@@ -115,23 +114,6 @@ void KivDialog::OnCreate() {
     const KivUIManger* manager = KivUIManger::Instance();
     GetNode()->SetLocalScale(1 / (manager != nullptr ? manager->FitScale() : 1));
   }
-  GrowOnTallScreen();
-}
-
-void KivDialog::GrowOnTallScreen() {
-  if (!KivTallLayout::ScreenIsTall()) return;
-  float growth = tallGrowth;
-  if (!(growth > 0)) {
-    if (!content || !(content->Size().x > 0)) return;
-    growth = std::clamp((CanvasSize().x - kTallSideGap) / content->Size().x, 1.0f, kTallGrowth);
-  }
-  Node* root = GetNode();
-  root->SetLocalScale(root->LocalScale() * growth);
-  // The root fills its layer, which is the size of the screen, about its middle. Scaled up as it stands it
-  // would reach past every edge and take what is anchored there off the screen; made smaller by the same
-  // factor it covers the screen exactly.
-  if (root->AnchorMin() == Vec2(0) && root->AnchorMax() == Vec2(1))
-    root->SetSizeDelta(CanvasSize() / Vec2(root->LocalScale()) - CanvasSize());
 }
 
 void KivDialog::ShowDialog(KivDialogParam request) {
@@ -209,7 +191,6 @@ void KivDialog::Describe(Fields& fields) {
   fields.Value("isClickBgClose", isClickBgClose);
   fields.Value("layer", layer);
   fields.Value("fit_scale", fit_scale);
-  fields.Value("tallGrowth", tallGrowth);
   fields.Method("OnOpenAnimOver", [this] { OnOpenAnimOver(); });
   fields.Method("OnCloseAnimOver", [this] { OnCloseAnimOver(); });
   fields.Method("CloseDialog", [this] { CloseDialog(); });

@@ -82,8 +82,6 @@ using KivDialogParam = std::shared_ptr<const KivDialogOpenEvent>;
 class KivDialog : public Component {
  public:
   static constexpr float kBackgroundMargin = 500;  // canvas units the backdrop reaches past the screen
-  static constexpr float kTallGrowth = 1.5f;       // how much larger a dialog is at most on an upright phone
-  static constexpr float kTallSideGap = 200;       // canvas units it leaves free beside it there
 
   // The screen in canvas units, which the backdrop covers.
   static Vec2 CanvasSize();
@@ -95,10 +93,7 @@ class KivDialog : public Component {
   bool isClickBgClose = false;  // a tap on the backdrop closes the dialog
   int layer = 0;                // not used
   bool fit_scale = false;       // divide the scale by the UI manager's fit scale
-  // How much larger the dialog is on a phone held upright, for a template laid out for that (with
-  // KivTallLayout); 0: as far as the panel's width allows, up to kTallGrowth.
-  float tallGrowth = 0;
-  KivDialogParam dialogParam;  // the request that opened it, once shown
+  KivDialogParam dialogParam;   // the request that opened it, once shown
 
   KivDialogMode Mode() const { return mode; }
   // The request as the screen's own type; null before it is shown or when it is of another type.
@@ -141,10 +136,6 @@ class KivDialog : public Component {
   // Hides the dialog while a child dialog is open, and shows it again.
   virtual void Freeze();
   virtual void ReActiveTrue();
-  // On a phone held upright the landscape panel would be small: the dialog grows by tallGrowth, or as far as
-  // its panel's width allows. It still covers the screen, edge to edge, so what stands at an edge stays
-  // there.
-  void GrowOnTallScreen();
 
   void Describe(Fields& fields) override;
 

@@ -1,5 +1,8 @@
 #include "game/lib/ui/KivTallLayout.h"
 
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SizeFitter.h"
@@ -33,6 +36,8 @@ void KivTallLayout::OnStart() {
   wideScale_ = GetNode()->LocalScale();
   if (const auto* label = GetComponent<Label>())
     wideText_ = Vec2(label->Style().size, label->Style().minSize);
+  // The root starts before its panel, whose own upright layout has not yet applied.
+  if (panel) widePanelWidth_ = panel->Size().x;
   Apply(ScreenIsTall());
 }
 
@@ -60,6 +65,7 @@ void KivTallLayout::Apply(bool tall) {
     node->SetAnchoredPosition(low - (low + high) * node->Pivot());
   }
   if (scale != 1) node->SetLocalScale(tall ? wideScale_ * scale : wideScale_);
+  if (grow) ApplyGrowth(tall);
   auto* label = GetComponent<Label>();
   if (label == nullptr || !wideText_) return;
   TextStyle style = label->Style();
@@ -79,6 +85,25 @@ void KivTallLayout::ApplyAxis(bool tall) {
     grid->SetShape(tall ? glm::ivec2(*columns, 0) : wideShape_);
 }
 
+void KivTallLayout::ApplyGrowth(bool tall) {
+  float growth = 1;
+  if (tall && *grow > 0) {
+    growth = *grow;
+  } else if (tall && widePanelWidth_ > 0) {
+    // A tall screen is as wide as the design, in canvas units.
+    growth = std::clamp((Canvas::kDesignSize.x - kGrowthSideGap) / widePanelWidth_, 1.0f, kMostGrowth);
+  }
+  Node* node = GetNode();
+  node->SetLocalScale(wideScale_ * growth);
+  // Scaled about its middle as it stands, a root that fills its layer would reach past every edge and take
+  // what is anchored there off the screen; spanning the middle 1 / growth of the layer, it covers it exactly,
+  // whatever the layer's size.
+  if (wideAnchorMin_ == Vec2(0) && wideAnchorMax_ == Vec2(1) && node->Pivot() == Vec2(0.5f)) {
+    const Vec2 half(0.5f / growth);
+    node->SetAnchors(Vec2(0.5f) - half, Vec2(0.5f) + half);
+  }
+}
+
 void KivTallLayout::Describe(Fields& fields) {
   fields.Value("pos", pos);
   fields.Value("size", size);
@@ -90,6 +115,8 @@ void KivTallLayout::Describe(Fields& fields) {
   fields.Value("columns", columns);
   fields.Value("textSize", textSize);
   fields.Value("minTextSize", minTextSize);
+  fields.Value("grow", grow);
+  fields.Optional("panel", panel);
 }
 
 }  // namespace KivFramework

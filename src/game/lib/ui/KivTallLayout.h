@@ -3,8 +3,12 @@
 // template's own come back when the screen turns wide again. A node stretched over its parent takes margins
 // instead. A strip can turn to run down the screen: its scroll view, row or column and size fitter take the
 // axis, and a grid its number of columns. With a scale of 1 the node's scale is left alone, so that an
-// animation may scale it.
+// animation may scale it. A dialog's root, stretched over its layer, grows instead: larger by `grow`, or as
+// far as its panel's width allows, and still covering the layer edge to edge, so that what stands at an edge
+// stays there. Every dialog frame has one; everything here follows each turn of the screen.
 //   "KivTallLayout": {"pos": [0, -120], "size": [580, 640], "scale": 1.4}
+//   "KivTallLayout": {"grow": 2}
+//   "KivTallLayout": {"grow": 0, "panel": "content"}
 //   "KivTallLayout": {"margin": [30, 320, 30, 40]}
 //   "KivTallLayout": {"axis": "vertical", "anchor": [0.5, 1], "pivot": [0.5, 1], "columns": 2}
 //   "KivTallLayout": {"size": [560, 120], "textSize": 46, "minTextSize": 44}   // on a node with a Label
@@ -31,6 +35,13 @@ class KivTallLayout : public Component {
   // The node's Label on a tall screen, in the node's units: its size, and the least it shrinks to.
   std::optional<float> textSize;
   std::optional<float> minTextSize;
+  // How much larger a dialog's root is on a tall screen; 0: as far as `panel`'s width allows, leaving
+  // kGrowthSideGap beside it, up to kMostGrowth.
+  std::optional<float> grow;
+  Ref<Node> panel;
+
+  static constexpr float kMostGrowth = 1.5f;
+  static constexpr float kGrowthSideGap = 200;  // canvas units
 
   // Whether the screen is a phone's held upright.
   static bool ScreenIsTall();
@@ -44,6 +55,7 @@ class KivTallLayout : public Component {
  private:
   void Apply(bool tall);
   void ApplyAxis(bool tall);
+  void ApplyGrowth(bool tall);
 
   Vec2 widePos_{};
   Vec2 wideSizeDelta_{};
@@ -52,6 +64,7 @@ class KivTallLayout : public Component {
   Axis wideScrollAxis_ = Axis::Horizontal, wideLineAxis_ = Axis::Horizontal, wideFitAxis_ = Axis::Both;
   glm::ivec2 wideShape_{};
   std::optional<Vec2> wideText_;  // the Label's size and least size
+  float widePanelWidth_ = 0;
   std::optional<bool> tall_;
 };
 
