@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/board/KivUIMergeMap.h"
 #include "game/common/KivEvent.h"
 #include "game/common/KivGameTools.h"
 #include "game/gameevent/KivEvents.h"
@@ -32,16 +33,34 @@ Rect InParent(const Node& node) {
   return {rect.x + at.x, rect.y + at.y, rect.width, rect.height};
 }
 
-// The buttons that the screens below the dialogs show, on the screen: the board's, the home view's and an
-// area's, and the top bar's.
-std::vector<Rect> ScreenButtons(const Node& dialogs, const Node& root) {
-  std::vector<Rect> buttons;
+// What shows below the speech: the screens (the board, the home view and an area's, the top bar) and the
+// dialogs in the layers under the speech's own.
+std::vector<const Node*> Below(const Node& dialogs, const Node& root, const Node& speechLayer) {
+  std::vector<const Node*> below;
   for (const Node* screen : root.Children()) {
-    if (screen == &dialogs || !screen->IsActive()) continue;
-    screen->Visit([&buttons](const Node& node) {
+    if (screen != &dialogs) below.push_back(screen);
+  }
+  if (const Node* layers = speechLayer.Parent(); layers != nullptr && layers != &root) {
+    for (const Node* layer : layers->Children()) {
+      if (layer == &speechLayer) break;
+      below.push_back(layer);
+    }
+  }
+  return below;
+}
+
+// The buttons that show below the speech, on the screen, but for a dialog's backdrop, which takes a tap
+// anywhere on the screen and so cannot be kept off.
+std::vector<Rect> ButtonsOf(const std::vector<const Node*>& below) {
+  std::vector<Rect> buttons;
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  for (const Node* shown : below) {
+    if (!shown->IsActive()) continue;
+    shown->Visit([&](const Node& node) {
       const auto* button = node.GetComponent<KivButton>();
-      if (button != nullptr && node.IsActive() && button->IsActiveAndEnabled())
-        buttons.push_back(Canvas::ScreenRect(&node));
+      if (button == nullptr || !node.IsActive() || !button->IsActiveAndEnabled()) return;
+      const Rect rect = Canvas::ScreenRect(&node);
+      if (!KivGuidePlacement::Inside(screen, rect)) buttons.push_back(rect);
     });
   }
   return buttons;
@@ -118,13 +137,13 @@ KivUIGuide::KeepOff KivUIGuide::Gather() {
   if (const Canvas* root = Canvas::RootOf(GetNode())) {
     const Node* dialogs = GetNode();
     while (dialogs->Parent() != nullptr && dialogs->Parent() != root->GetNode()) dialogs = dialogs->Parent();
+    const Node* layer = GetNode()->Parent() != nullptr ? GetNode()->Parent() : GetNode();
+    const std::vector<const Node*> below = Below(*dialogs, *root->GetNode(), *layer);
     // A node's revision grows with every change below it, so the buttons are walked again only after one.
     std::uint64_t revision = 0;
-    for (const Node* screen : root->GetNode()->Children()) {
-      if (screen != dialogs) revision += screen->Revision();
-    }
+    for (const Node* screen : below) revision += screen->Revision();
     if (!buttonsKnown_ || revision != below_) {
-      buttons_ = ScreenButtons(*dialogs, *root->GetNode());
+      buttons_ = ButtonsOf(below);
       below_ = revision;
       buttonsKnown_ = true;
     }
@@ -153,6 +172,15 @@ KivUIGuide::KeepOff KivUIGuide::Gather() {
     }
     for (const Rect& rect : manager->HintRects()) keep.pointed.push_back(rect);
     if (!keep.target) keep.target = manager->HintStart();
+  }
+  // The board's chosen tile, which the tile bar names and a step's text often talks about; with nothing else
+  // to point at, the tail points at it.
+  if (const KivUIMergeMap* board = KivUIMergeMap::Instance()) {
+    if (board->selectImg && board->selectImg->IsActive()) {
+      const Rect chosen = Canvas::ScreenRect(board->selectImg.Get());
+      keep.pointed.push_back(chosen);
+      if (!keep.target) keep.target = chosen.Center();
+    }
   }
   // A row laid out narrower than its frame is what it holds.
   for (const std::string& path : step.msgData.names) {

@@ -54,7 +54,8 @@ class KivUIGuide : public KivDialog {
 
  private:
   // What the speech keeps off, on the screen: what the step points at, drags between, taps or names, the
-  // spotlight's arrow, the panel around the spotlight's target, and the buttons of the screens below.
+  // board's chosen tile, the spotlight's arrow, the panel around the spotlight's target, and the buttons of
+  // the screens and the dialogs below.
   struct KeepOff {
     std::vector<Rect> pointed;
     std::vector<Rect> panel;
