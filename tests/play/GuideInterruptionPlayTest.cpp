@@ -93,7 +93,7 @@ TEST_F(StrayTaps, BackToTheBoardWhileTheHomeOpensDoesNotStrandTheFirstDecoration
 class GuidedFlight : public PlayTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(GuidedFlight, TheWayToTheBoardWaitsForIt) {
-  for (std::size_t i = 0; i < 6; ++i) Play(kFirstDecoration[i]);
+  for (std::size_t i = 0; i < 6; ++i) Play(kFirstDecorationTouches[i]);
   Play("tap taskAreaPar/3/icon \n wait 0.5");
   if (GetParam()) {
     KivFramework::KivUIGuideMgr::Toboard();
@@ -104,7 +104,7 @@ TEST_P(GuidedFlight, TheWayToTheBoardWaitsForIt) {
   EXPECT_FALSE(IsVisible("btn_toMap"));
   EXPECT_TRUE(IsVisible("dialog_guide(Clone)/frame/box/text"));
   EXPECT_TRUE(IsVisible("point/btn_icon"));
-  for (std::size_t i = 7; i < kFirstDecoration.size(); ++i) Play(kFirstDecoration[i]);
+  for (std::size_t i = 7; i < kFirstDecorationTouches.size(); ++i) Play(kFirstDecorationTouches[i]);
   EXPECT_EQ(AskJson("stats")["guide"].Or(std::string()), "");
 }
 
