@@ -101,7 +101,7 @@ class EveryScreenPlayTest : public PlayTest {
   // A player some way in, with every guide done, so that no guide takes the screens over.
   void SetUp() override {
     Play("store gp_openId P \n store plot 0 \n store levP 8 \n store fishP 40 \n store goldP 500");
-    Play("store diamondP 500 \n store guideP 11111111111111111111111111111111");
+    Play("store diamondP 500 \n store guideP " + kEveryGuideDone);
   }
 
   // Notes the misses and exceptions of the log against the screen being opened.

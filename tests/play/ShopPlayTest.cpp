@@ -21,7 +21,7 @@ class ShopPlayTest : public PlayTest {
  protected:
   void SetUp() override {
     Play("store gp_openId P \n store plot 1 \n store levP 8 \n store diamondP 500 \n store goldP 500");
-    Play("store guideP 11111111111111111111111111111111");
+    Play("store guideP " + kEveryGuideDone);
   }
 
   // Payments the game server has recorded.
