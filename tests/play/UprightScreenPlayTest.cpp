@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/PlayTest.h"
+#include "support/Rects.h"
 
 namespace {
 
@@ -61,15 +62,11 @@ class UprightScreenPlayTest : public PlayTest, public ::testing::WithParamInterf
   void ExpectOnScreen(const std::string& path) const {
     const Rect rect = OnScreen(path);
     const Vec2 screen = GetParam().size;
-    EXPECT_TRUE(rect.x >= -kTolerance && rect.y >= -kTolerance &&
-                rect.x + rect.width <= screen.x + kTolerance && rect.y + rect.height <= screen.y + kTolerance)
-        << path << " leaves the screen: " << rect.x << ", " << rect.y << ", " << rect.width << " x "
-        << rect.height;
+    EXPECT_TRUE(Inside(rect, Rect{0, 0, screen.x, screen.y}, kTolerance)) << path << " leaves the screen";
   }
 
   static void ExpectApart(const std::string& one, const std::string& other) {
-    const Rect common = OnScreen(one).Intersection(OnScreen(other));
-    EXPECT_FALSE(common.width > kTolerance && common.height > kTolerance) << one << " overlaps " << other;
+    EXPECT_TRUE(Apart(OnScreen(one), OnScreen(other), kTolerance)) << one << " overlaps " << other;
   }
 
   // Text that the wide screen shows at its template's size, and a phone at least at the least size.
@@ -245,8 +242,7 @@ TEST_P(UprightScreenPlayTest, TheTaskCardFollowsATurnOfTheScreen) {
     engine::Screen::SetSize(screen);
     Play("wait 0.5");
     const Rect panel = OnScreen(card);
-    EXPECT_TRUE(panel.x >= -kTolerance && panel.y >= -kTolerance && panel.Max().x <= screen.x + kTolerance &&
-                panel.Max().y <= screen.y + kTolerance);
+    EXPECT_TRUE(Inside(panel, Rect{0, 0, screen.x, screen.y}, kTolerance));
     const Rect track = OnScreen(card + "card/progress");
     const Rect fill = OnScreen(card + "card/progress/bar");
     EXPECT_GE(fill.x, track.x - kTolerance);
