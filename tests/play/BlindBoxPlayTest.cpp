@@ -8,11 +8,9 @@ using BlindBoxPlayTest = PlayTest;
 // Each drawn card flies from the box to the reveal spot: it is not seen at the reveal spot, empty, before its
 // flight begins.
 TEST_F(BlindBoxPlayTest, ADrawnCardShowsOnlyOnceItsFlightHasBegun) {
+  Play(kSavedPlayerPastTheGuides);
   Play(R"(
-    store gp_openId P
-    store plot 1
     store levP 5
-    store guideP 11111111111111111111111111111111
     store board_save_timeP 1767268800
     store boardP 3
     until btn_login

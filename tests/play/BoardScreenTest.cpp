@@ -67,11 +67,8 @@ std::vector<std::string> CellsOf(const std::string& board) {
 class BoardScreenTest : public PlayTest {
  protected:
   void OpenBoard(const std::string& board) {
-    Play(
-        "store gp_openId P \n store plot 1 \n store levP 5 \n store heartP 50 \n"
-        "store guideP 11111111111111111111111111111111 \n store board_save_timeP 1767268800 \n"
-        "store boardP " +
-        board);
+    Play(kSavedPlayerPastTheGuides);
+    Play("store levP 5 \n store heartP 50 \n store board_save_timeP 1767268800 \n store boardP " + board);
     Play(kEnter);
     ASSERT_NE(KivUIMergeMap::Instance(), nullptr);
     ASSERT_TRUE(KivUIMergeMap::Instance()->IsBuilt());
@@ -387,10 +384,8 @@ TEST_F(BoardScreenTest, ATapThatStartsAChestShowsItInTheBar) {
 // The views are made one a frame; a board hidden before the last one goes on with them when shown again.
 TEST_F(BoardScreenTest, AFirstBuildCutShortGoesOnWhenTheBoardShowsAgain) {
   std::vector<std::string> cells(60, "1101");
-  Play(
-      "store gp_openId P \n store plot 1 \n store levP 5 \n store guideP 11111111111111111111111111111111 \n"
-      "store boardP " +
-      BoardOf(cells));
+  Play(kSavedPlayerPastTheGuides);
+  Play("store levP 5 \n store boardP " + BoardOf(cells));
   Play("until btn_login \n tap btn_login \n until btn_toBoard \n wait 2 \n tap btn_toBoard \n until btn_bag");
   Driver().Frames(10);
   ASSERT_FALSE(Screen().IsBuilt());

@@ -17,9 +17,8 @@ namespace {
 class DecorationPlayTest : public PlayTest {
  protected:
   void SetUp() override {
-    Play(
-        "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store fishP "
-        "40");
+    Play(kSavedPlayerPastTheGuides);
+    Play("store fishP 40");
   }
 };
 

@@ -19,6 +19,7 @@
 #include "game/lib/ui/KivUIManger.h"
 #include "game/task/KivTaskManager.h"
 #include "support/PlayTest.h"
+#include "support/Rects.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ class EveryScreenPlayTest : public PlayTest {
   // A player some way in, with every guide done, so that no guide takes the screens over.
   void SetUp() override {
     Play("store gp_openId P \n store plot 0 \n store levP 8 \n store fishP 40 \n store goldP 500");
-    Play("store diamondP 500 \n store guideP 11111111111111111111111111111111");
+    Play("store diamondP 500 \n store guideP " + kEveryGuideDone);
   }
 
   // Notes the misses and exceptions of the log against the screen being opened.
@@ -241,10 +242,6 @@ class UprightEveryScreenPlayTest : public EveryScreenPlayTest {
 TEST_F(UprightEveryScreenPlayTest, EveryDialogReadsLargeEnough) {
   constexpr float kTolerance = 0.5f;  // pixels lost to rounding
   const engine::Rect screen{0, 0, 720, 1560};
-  const auto inside = [&](const engine::Rect& rect) {
-    return rect.x >= -kTolerance && rect.y >= -kTolerance && rect.Max().x <= screen.width + kTolerance &&
-           rect.Max().y <= screen.height + kTolerance;
-  };
   Play("store plot 1");
   Play(kSignInAtHome);
   for (const bool onBoard : {false, true}) {
@@ -259,7 +256,8 @@ TEST_F(UprightEveryScreenPlayTest, EveryDialogReadsLargeEnough) {
         const std::string path = shown.node->Path();
         if (!engine::Contains(path, clone + "/")) continue;
         if (path.ends_with(clone + "/content") || path.ends_with(clone + "/content/btn_close")) {
-          EXPECT_TRUE(inside(engine::Canvas::ScreenRect(shown.node))) << path << " leaves the screen";
+          EXPECT_TRUE(Inside(engine::Canvas::ScreenRect(shown.node), screen, kTolerance))
+              << path << " leaves the screen";
         }
         const auto* label = shown.node->GetComponent<engine::Label>();
         if (label == nullptr || label->Text().empty()) continue;

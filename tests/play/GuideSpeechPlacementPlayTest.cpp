@@ -18,6 +18,7 @@
 #include "game/data/KivJsonGuide.h"
 #include "game/guide/KivUIGuide.h"
 #include "support/PlayTest.h"
+#include "support/Rects.h"
 
 namespace {
 
@@ -39,17 +40,6 @@ constexpr char kCells[] = "canvas/board/board/area/layout/";  // the board's cel
 // The layers of the dialogs below the speech, whose buttons it keeps off too.
 constexpr const char* kDialogsBelow[] = {"canvas/ui/layerDialog/layerNormal/",
                                          "canvas/ui/layerDialog/layerPop/"};
-
-bool Overlap(const Rect& one, const Rect& other) {
-  const Rect common = one.Intersection(other);
-  return common.width > kTolerance && common.height > kTolerance;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
-         inner.x + inner.width <= outer.x + outer.width + kTolerance &&
-         inner.y + inner.height <= outer.y + outer.height + kTolerance;
-}
 
 struct Shown {
   std::string path;
@@ -156,7 +146,7 @@ class GuideSpeechPlacementPlayTest : public PlayTest, public ::testing::WithPara
       for (const char* part : {"", "/head", "/po"}) {
         const auto rect = Find(shown, std::string(kSpeech) + part);
         ASSERT_TRUE(rect) << "no " << kSpeech << part;
-        EXPECT_TRUE(Inside(*rect, screen)) << part << " leaves the screen";
+        EXPECT_TRUE(Inside(*rect, screen, kTolerance)) << part << " leaves the screen";
         parts.emplace_back(std::string("speech") + part, *rect);
       }
       std::vector<std::pair<std::string, Rect>> keepOff;
@@ -196,7 +186,7 @@ class GuideSpeechPlacementPlayTest : public PlayTest, public ::testing::WithPara
       }
       for (const auto& [part, rect] : parts) {
         for (const auto& [name, other] : keepOff)
-          EXPECT_FALSE(Overlap(rect, other)) << part << " covers " << name;
+          EXPECT_TRUE(Apart(rect, other, kTolerance)) << part << " covers " << name;
       }
       if (look == 0 && !targets.empty()) {
         EXPECT_TRUE(std::ranges::any_of(targets, [&](Vec2 one) {
@@ -223,13 +213,13 @@ class GuideSpeechPlacementPlayTest : public PlayTest, public ::testing::WithPara
   // The arrow stands on the screen, beside its target, clear of the texts and buttons around it.
   static void ExpectArrowClear(const std::vector<Shown>& shown, const Rect& arrow, const std::string& target,
                                const Rect& screen) {
-    EXPECT_TRUE(Inside(arrow, screen)) << "the arrow leaves the screen";
+    EXPECT_TRUE(Inside(arrow, screen, kTolerance)) << "the arrow leaves the screen";
     for (const Shown& one : shown) {
       if (!one.path.starts_with(kScreens) || one.path.starts_with(kDialogs) || one.path.starts_with(kCells) ||
           !(one.text || one.button))
         continue;
       if (!target.empty() && (one.path.starts_with(target) || target.starts_with(one.path))) continue;
-      EXPECT_FALSE(Overlap(arrow, one.rect)) << "the arrow covers " << one.path;
+      EXPECT_TRUE(Apart(arrow, one.rect, kTolerance)) << "the arrow covers " << one.path;
     }
   }
 };

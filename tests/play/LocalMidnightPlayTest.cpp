@@ -41,8 +41,7 @@ class LocalMidnightPlayTest : public PlayTest, public testing::WithParamInterfac
     options.now = midnight - seconds;
     options.utcOffset = offset;
     Play("store gp_openId P \n store plot 1 \n store levP 5 \n store goldP 0 \n store diamondP 0");
-    Play("store guideP 11111111111111111111111111111111 \n store board_save_timeP " +
-         std::to_string(*options.now));
+    Play("store guideP " + kEveryGuideDone + " \n store board_save_timeP " + std::to_string(*options.now));
     return midnight;
   }
 };

@@ -14,7 +14,7 @@ constexpr std::string_view kSignIn = R"(
 using OpeningPlayTest = PlayTest;
 
 TEST_F(OpeningPlayTest, TheComicPlaysOnceAndItsSkipButtonLeadsHome) {
-  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play("store gp_openId P \n store guideP " + kEveryGuideDone);
   Play(kSignIn);
   Play("until p1 10");
   // Each panel comes with its sound, which the comic plays itself.
@@ -40,7 +40,7 @@ TEST_F(OpeningPlayTest, TheComicPlaysOnceAndItsSkipButtonLeadsHome) {
 // Each page waits for the tap that its hint asks for, however slowly the player reads; the tap on the last
 // page ends the comic, and the home opens.
 TEST_F(OpeningPlayTest, EachPageWaitsForItsTapAndTheLastOneOpensTheHome) {
-  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play("store gp_openId P \n store guideP " + kEveryGuideDone);
   Play(kSignIn);
   Play("until p1 10");
   for (const char* page : {"p1", "p2", "p3", "p4", "p5"}) {
@@ -56,7 +56,7 @@ TEST_F(OpeningPlayTest, EachPageWaitsForItsTapAndTheLastOneOpensTheHome) {
 }
 
 TEST_F(OpeningPlayTest, ATapOnAPageOnceItIsFullyShownTurnsToTheNext) {
-  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play("store gp_openId P \n store guideP " + kEveryGuideDone);
   Play(kSignIn);
   Play("until p1 10 \n wait 0.3");
   EXPECT_FALSE(IsVisible("tap_hint"));  // the first page is still coming in, and a tap does nothing yet
@@ -71,8 +71,8 @@ TEST_F(OpeningPlayTest, ATapOnAPageOnceItIsFullyShownTurnsToTheNext) {
 class LevelUpPlayTest : public PlayTest {
  protected:
   void SetUp() override {
-    Play(
-        "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store levP 1");
+    Play(kSavedPlayerPastTheGuides);
+    Play("store levP 1");
   }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/os/Sqlite.h"
 #include "engine/ui/Label.h"
 #include "support/PlayTest.h"
+#include "support/Rects.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class ShopPlayTest : public PlayTest {
  protected:
   void SetUp() override {
     Play("store gp_openId P \n store plot 1 \n store levP 8 \n store diamondP 500 \n store goldP 500");
-    Play("store guideP 11111111111111111111111111111111");
+    Play("store guideP " + kEveryGuideDone);
   }
 
   // Payments the game server has recorded.
@@ -215,14 +216,7 @@ TEST_F(UprightShopPlayTest, TheShopIsReadableOnAnUprightPhone) {
   constexpr float kMinCardPixels = 250;  // screen pixels of a card's width
   Play(kSignInAtHome);
   Play("tap gold/add \n until left/local 5 \n wait 2");
-  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-    const engine::Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
-    return high.x - low.x > 1 && high.y - low.y > 1;
-  };
-  const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.Max().x <= outer.Max().x + 1 &&
-           inner.Max().y <= outer.Max().y + 1;
-  };
+  constexpr float kTolerance = 1;  // screen pixels lost to rounding
   const engine::Rect screen{0, 0, 720, 1560};
   for (const std::string_view page : {"world", "local"}) {
     SCOPED_TRACE(page);
@@ -246,9 +240,9 @@ TEST_F(UprightShopPlayTest, TheShopIsReadableOnAnUprightPhone) {
       EXPECT_FALSE(label->Overflows()) << path;
     }
     ASSERT_TRUE(panel);
-    EXPECT_TRUE(inside(*panel, screen));
+    EXPECT_TRUE(Inside(*panel, screen, kTolerance));
     ASSERT_TRUE(close);
-    EXPECT_TRUE(inside(*close, screen));
+    EXPECT_TRUE(Inside(*close, screen, kTolerance));
     ASSERT_GE(cards.size(), 4u);  // the tabs and at least two cards
     for (std::size_t i = 0; i < cards.size(); ++i) {
       const auto& [path, rect] = cards[i];
@@ -259,15 +253,15 @@ TEST_F(UprightShopPlayTest, TheShopIsReadableOnAnUprightPhone) {
       // The strip runs down the page, so its cards may be cut by its top or foot as it scrolls, never at the
       // sides; the rest lie wholly inside the panel.
       if (page == "local" || tab) {
-        EXPECT_TRUE(inside(rect, *panel)) << path;
+        EXPECT_TRUE(Inside(rect, *panel, kTolerance)) << path;
       } else {
-        EXPECT_TRUE(inside({rect.x, panel->y, rect.width, panel->height}, *panel)) << path;
+        EXPECT_TRUE(Inside({rect.x, panel->y, rect.width, panel->height}, *panel, kTolerance)) << path;
       }
       for (std::size_t j = i + 1; j < cards.size(); ++j)
-        EXPECT_FALSE(overlap(rect, cards[j].second)) << path << " and " << cards[j].first;
+        EXPECT_TRUE(Apart(rect, cards[j].second, kTolerance)) << path << " and " << cards[j].first;
     }
     if (view) {
-      EXPECT_TRUE(inside(*view, *panel));
+      EXPECT_TRUE(Inside(*view, *panel, kTolerance));
     }
   }
   Play(std::string(kCloseShop) + "\n tap diamond/add \n until left/local 5 \n wait 2");

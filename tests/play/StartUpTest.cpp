@@ -148,7 +148,7 @@ TEST_F(StartUpTest, ANewTipReplacesTheOneShowingAndComesAtMostEachHalfSecond) {
 // The curtain closes, the view changes, it opens, and 1.5 s later the tutorial hears which view is up.
 TEST_F(StartUpTest, TheViewsSwitchBehindTheCurtain) {
   std::vector<std::string> heard;
-  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play("store gp_openId P \n store guideP " + kEveryGuideDone);
   SignIn();
   KivFramework::KivEvent::On<KivFramework::KivEventCheckListenEvent>(
       this, [&heard](const KivFramework::KivEventCheckListenEvent& e) {

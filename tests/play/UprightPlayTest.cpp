@@ -22,8 +22,8 @@ class UprightPlayTest : public PlayTest {
 };
 
 TEST_F(UprightPlayTest, TheTitleTheHomeButtonsAndTheStageBarShowLarger) {
-  Play(
-      "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store fishP 20");
+  Play(kSavedPlayerPastTheGuides);
+  Play("store fishP 20");
   Play("until btn_login");
   EXPECT_GT(Width("content/btn/btn_login"), 420 * kWide * 1.5f);
 
@@ -73,9 +73,8 @@ TEST_F(UprightPlayTest, TheHomeOverviewShowsTheWholeRoomAndTheSeaUpToTheButtons)
 }
 
 TEST_F(UprightPlayTest, AFloatingTipShowsLarger) {
-  Play(
-      "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111 \n store heartP "
-      "50");
+  Play(kSavedPlayerPastTheGuides);
+  Play("store heartP 50");
   Play(kSignInAtHome);
   Play("tap topbar/heart/add \n until tip(Clone) 2 \n wait 0.5");  // the shop opens from the third level
   EXPECT_GT(Width("tip(Clone)"), 800 * kWide * 1.5f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/PlayTest.h"
+#include "support/Rects.h"
 
 namespace {
 
@@ -61,15 +62,11 @@ class UprightScreenPlayTest : public PlayTest, public ::testing::WithParamInterf
   void ExpectOnScreen(const std::string& path) const {
     const Rect rect = OnScreen(path);
     const Vec2 screen = GetParam().size;
-    EXPECT_TRUE(rect.x >= -kTolerance && rect.y >= -kTolerance &&
-                rect.x + rect.width <= screen.x + kTolerance && rect.y + rect.height <= screen.y + kTolerance)
-        << path << " leaves the screen: " << rect.x << ", " << rect.y << ", " << rect.width << " x "
-        << rect.height;
+    EXPECT_TRUE(Inside(rect, Rect{0, 0, screen.x, screen.y}, kTolerance)) << path << " leaves the screen";
   }
 
   static void ExpectApart(const std::string& one, const std::string& other) {
-    const Rect common = OnScreen(one).Intersection(OnScreen(other));
-    EXPECT_FALSE(common.width > kTolerance && common.height > kTolerance) << one << " overlaps " << other;
+    EXPECT_TRUE(Apart(OnScreen(one), OnScreen(other), kTolerance)) << one << " overlaps " << other;
   }
 
   // Text that the wide screen shows at its template's size, and a phone at least at the least size.
@@ -177,7 +174,8 @@ TEST_P(UprightScreenPlayTest, EveryTilesTextFitsInsideTheTileBarInEveryLanguage)
 // Inside an area, the way back out sits in the home's left column below the share event's button, which
 // stays on the screen: a tap there leaves the area, and opens no event.
 TEST_P(UprightScreenPlayTest, TheBackButtonOutOfAnAreaKeepsClearOfTheShareEventsButton) {
-  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store guideP 11111111111111111111111111111111");
+  Play(kSavedPlayerPastTheGuides);
+  Play("store levP 5");
   Play(kSignInAtHome);
   Play("until btn_sevenShare/icon \n tap taskAreaPar/3/icon \n until decorate/btn_back 5 \n wait 3");
   const std::string back = "canvas/decorate/btn_back";
@@ -244,7 +242,7 @@ TEST_P(UprightScreenPlayTest, AChatStoryIsLargeAndWholeOnTheScreen) {
 // Every page of the opening comic, turned by its tap: the caption and the hint that asks for the tap read at
 // the least size, and the panel, its caption, the hint and the skip button are on the screen and apart.
 TEST_P(UprightScreenPlayTest, EachPageOfTheComicIsLargeAndWholeOnTheScreen) {
-  Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  Play("store gp_openId P \n store guideP " + kEveryGuideDone);
   Play("until btn_login \n tap btn_login \n until btn_skip 10");
   const std::string comic = "canvas/comic/";
   for (int page = 1; page <= 5; ++page) {
@@ -277,8 +275,7 @@ TEST_P(UprightScreenPlayTest, TheTaskCardFollowsATurnOfTheScreen) {
     engine::Screen::SetSize(screen);
     Play("wait 0.5");
     const Rect panel = OnScreen(card);
-    EXPECT_TRUE(panel.x >= -kTolerance && panel.y >= -kTolerance && panel.Max().x <= screen.x + kTolerance &&
-                panel.Max().y <= screen.y + kTolerance);
+    EXPECT_TRUE(Inside(panel, Rect{0, 0, screen.x, screen.y}, kTolerance));
     const Rect track = OnScreen(card + "card/progress");
     const Rect fill = OnScreen(card + "card/progress/bar");
     EXPECT_GE(fill.x, track.x - kTolerance);
@@ -324,8 +321,8 @@ const std::vector<std::pair<std::string, float>> kBarButtons{
     {"lev/icon", 104}, {"heart/add", 64}, {"gold/add", 64}, {"diamond/add", 64}, {"fish/go", 64}};
 
 TEST_P(UprightScreenPlayTest, TheTopBarIsLargeAndKeepsClearOfWhatSitsBelowIt) {
-  Play("store gp_openId P \n store plot 1 \n store levP 5 \n store guideP 11111111111111111111111111111111");
-  Play("store fishP 20");
+  Play(kSavedPlayerPastTheGuides);
+  Play("store levP 5 \n store fishP 20");
   Play(kSignInAtHome);
   for (const auto& [text, wide] : kBarTexts) ExpectText(kBar + text, wide);
   std::vector<std::string> parts;
@@ -403,7 +400,8 @@ TEST_P(UprightScreenPlayTest, DialogTitlesKeepClearOfTheTopBar) {
        "dialog_set_support(Clone)/content/btn_close \n wait 1 \n tap "
        "dialog_setting(Clone)/content/btn_close"},
   };
-  Play("store gp_openId P \n store plot 1 \n store levP 8 \n store guideP 11111111111111111111111111111111");
+  Play(kSavedPlayerPastTheGuides);
+  Play("store levP 8");
   Play(kSignInAtHome);
   for (const Case& shown : cases) {
     SCOPED_TRACE(shown.dialog);

@@ -19,9 +19,12 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 
+// The saved guide flags of a player who has finished every guide, for "store guideP".
+inline const std::string kEveryGuideDone = "11111111111111111111111111111111";
+
 // A saved player who has seen the opening comic and finished every guide; to run before the first frame.
-inline constexpr std::string_view kSavedPlayerPastTheGuides =
-    "store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111";
+inline const std::string kSavedPlayerPastTheGuides =
+    "store gp_openId P \n store plot 1 \n store guideP " + kEveryGuideDone;
 
 // The script lines that take a saved player from the title to the home view, settled.
 inline constexpr std::string_view kSignInAtHome = R"(

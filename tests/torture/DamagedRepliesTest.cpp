@@ -115,7 +115,7 @@ TEST_P(DamagedReplies, AreRefusedAndTheGamePlaysOn) {
                                                  .now = Clock::UnixSeconds()});
   proxy.PassTo(server.Address());
   std::mt19937 chance(seed);
-  if (seed % 2 == 0) Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  if (seed % 2 == 0) Play("store gp_openId P \n store guideP " + kEveryGuideDone);
   Play("until btn_login");
 
   torture::Player player([this](std::string_view command) { return Try(command); },

@@ -19,13 +19,8 @@ constexpr std::string_view kWarning = "Your progress is not being saved";
 class FullDisk : public PlayTest {
  protected:
   void SetUp() override {
-    Play(R"(store gp_openId P
-            store plot 1
-            store guideP 11111111111111111111111111111111
-            until btn_login
-            tap btn_login
-            until btn_toBoard
-            wait 3)");
+    Play(kSavedPlayerPastTheGuides);
+    Play(kSignInAtHome);
   }
   void TearDown() override { Mend(); }
 

@@ -13,6 +13,7 @@
 
 #include "drive/Driver.h"
 #include "engine/Engine.h"
+#include "support/PlayTest.h"
 #include "torture/Player.h"
 #include "torture/Torture.h"
 
@@ -61,7 +62,7 @@ class KillTest : public testing::TestWithParam<int> {
       if (life == 0) {
         run("store gp_openId P");
         run("store plot 1");
-        run("store guideP 11111111111111111111111111111111");
+        run("store guideP " + kEveryGuideDone);
       }
       torture::Player player([&driver](std::string_view command) { return *driver.Run(command); },
                              [&driver](int secondsLater) { driver.Restart(secondsLater); });

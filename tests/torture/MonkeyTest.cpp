@@ -19,7 +19,7 @@ TEST_P(Monkey, PlaysOnThroughFailuresAndAbsences) {
   options.seed = seed;
   std::mt19937 chance(seed);
   Play("store plot 1");
-  if (seed % 2 == 0) Play("store gp_openId P \n store guideP 11111111111111111111111111111111");
+  if (seed % 2 == 0) Play("store gp_openId P \n store guideP " + kEveryGuideDone);
   Play("until btn_login \n tap btn_login \n until btn_toBoard");
 
   bool netDown = false;

@@ -14,6 +14,7 @@
 #include "game/data/KivUserData.h"
 #include "game/lib/hotupdate/BinarySerializeOpt.h"
 #include "game/lib/net/NetHandler.h"
+#include "support/PlayTest.h"
 #include "torture/Mutator.h"
 #include "torture/Torture.h"
 
@@ -31,7 +32,7 @@ class Mutation : public testing::Test, public Object {
     options.data = folder_.Path() / "data";
     driver_.emplace(options);
     Watch();
-    Play("store gp_openId P \n store plot 1 \n store guideP 11111111111111111111111111111111");
+    Play(kSavedPlayerPastTheGuides);
     Play("until btn_login");
   }
   ~Mutation() override {

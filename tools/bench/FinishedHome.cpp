@@ -34,10 +34,10 @@ std::string FinishedWorkData(int style) {
 
 void FinishedHome(benchmark::State& state, const std::string& name, int style) {
   const std::string script = fmt::format(
-      "store gp_openId P\nstore plot 1\nstore guideP 11111111111111111111111111111111\n"
+      "store gp_openId P\nstore plot 1\nstore guideP {}\n"
       "store workdataP {}\n"
       "until btn_login\ntap btn_login\nuntil btn_toBoard\nwait 4\ndraw 120\n",
-      FinishedWorkData(style));
+      bench::kEveryGuideDone, FinishedWorkData(style));
   bench::Drawn drawn;
   for (auto _ : state) {
     drawn = bench::DrawnByScript("home", script);

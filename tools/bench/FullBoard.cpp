@@ -28,9 +28,9 @@ constexpr const char* kBoard =
 // Opens the full board in the scripted player, runs `then` there and answers with the last answer line.
 std::string PlayOnTheBoard(const std::string& name, const std::string& then) {
   const std::string script =
-      std::string("store gp_openId P\nstore plot 1\nstore levP 12\nstore heartP 80\n") +
-      "store guideP 11111111111111111111111111111111\n" + "store board_save_timeP 1767268800\nstore boardP " +
-      kBoard + "\n" + "until btn_login\ntap btn_login\nuntil btn_toBoard\nwait 2\ntap btn_toBoard\nwait 4\n" +
+      std::string("store gp_openId P\nstore plot 1\nstore levP 12\nstore heartP 80\n") + "store guideP " +
+      bench::kEveryGuideDone + "\n" + "store board_save_timeP 1767268800\nstore boardP " + kBoard + "\n" +
+      "until btn_login\ntap btn_login\nuntil btn_toBoard\nwait 2\ntap btn_toBoard\nwait 4\n" +
       "tap cell:2,2\nwait 1\n" + then;
   const std::vector<std::string> answers = bench::AnswersOfScript(name, script);
   if (answers.empty()) throw std::runtime_error("the board did not play");

@@ -20,6 +20,9 @@ namespace bench {
 
 inline constexpr char kDrawingFloor[] = "Drawing floor: one raw call";
 
+// The saved guide flags of a player who has finished every guide, for "store guideP".
+inline const std::string kEveryGuideDone(32, '1');
+
 // Each notes a figure for the table that ends the run; a later one of the same name replaces it.
 void AtMost(const std::string& name, double figure, double goal, const std::string& unit = "");
 void AtLeast(const std::string& name, double figure, double goal, const std::string& unit = "");

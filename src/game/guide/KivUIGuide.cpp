@@ -1,6 +1,7 @@
 #include "game/guide/KivUIGuide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/board/KivUIMergeMap.h"
@@ -260,9 +261,10 @@ void KivUIGuide::PlaceBox() {
   // buttons, since a step may ask for a button; then of what it points at, with its panel and alone, and
   // last of the buttons alone.
   const KeepOff keep = Gather();
-  // The speech stands near what it points at: the places on the target's side of the screen come first.
-  if (keep.target) {
-    const float middle = Screen::Size().x / 2;
+  // The speech stands near what it points at: for a target out towards one side of the screen, the places
+  // on that side come first. A target nearer the middle leaves the step its own side, which is clear of it.
+  const float middle = Screen::Size().x / 2;
+  if (keep.target && std::abs(keep.target->x - middle) > middle / 2) {
     std::ranges::stable_partition(
         onScreen, [&](Vec2 place) { return (place.x < middle) == (keep.target->x < middle); });
   }

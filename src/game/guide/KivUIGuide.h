@@ -66,10 +66,10 @@ class KivUIGuide : public KivDialog {
   KeepOff Gather();
   // Sets the text in the current language, and places the box for it.
   void Tell();
-  // Fits the box to its text, then puts it by the speaker (on the target's side, when the step has one), or
-  // at the top for a step that asks, or on the other side or height, or moved off what covers it from one of
-  // those, so that it keeps clear of all it keeps off; failing that, of what the step points at first. The
-  // tail points toward the target.
+  // Fits the box to its text, then puts it by the speaker (on the target's side, when the target lies out
+  // towards one), or at the top for a step that asks, or on the other side or height, or moved off what
+  // covers it from one of those, so that it keeps clear of all it keeps off; failing that, of what the step
+  // points at first. The tail points toward the target.
   void PlaceBox();
   void FitBox(Node& box);
 

@@ -551,7 +551,9 @@ TEST_F(BoardPanelsTest, ThePanelFitsTheRowsOfWhatItShows) {
   }
 }
 
-TEST_F(BoardPanelsTest, AnUndiscoveredSourceKeepsItsName) {
+// The source of a chain that the player has not met shows its mask and no name, which would give it away;
+// once the player has met it, its name.
+TEST_F(BoardPanelsTest, AnUndiscoveredSourceIsMaskedAndNamelessUntilMet) {
   Load();
   Start({});
   KivMergeHandLook* look = KivMergeHandLook::Instance();

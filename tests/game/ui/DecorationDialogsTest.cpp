@@ -20,6 +20,7 @@
 #include "game/ui/KivUIPlot.h"
 #include "game/ui/KivUISwitchRoom.h"
 #include "support/GameTest.h"
+#include "support/Rects.h"
 
 namespace KivFramework {
 namespace {
@@ -195,7 +196,7 @@ TEST_F(DecorationDialogsTest, TheComingSoonTagShowsWholeWhileItsCardPeeksIn) {
   ASSERT_EQ(dialog->idx, 0);
   const Rect shown = Canvas::ScreenRect(dialog->scrcenter->GetNode());
   const Rect tag = Canvas::ScreenRect(dialog->layout->Find("1/soon/pill"));
-  EXPECT_EQ(shown.Intersection(tag), tag);
+  EXPECT_TRUE(Inside(tag, shown, 0));
 }
 
 TEST_F(DecorationDialogsTest, EachNotchOfTheWheelCentresTheNextRoomOrTheOneBefore) {
