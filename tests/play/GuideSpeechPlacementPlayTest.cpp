@@ -156,7 +156,7 @@ class GuideSpeechPlacementPlayTest : public PlayTest, public ::testing::WithPara
                                kDialogsBelow, [&](const char* layer) { return one.path.starts_with(layer); });
         // A dialog's backdrop takes a tap anywhere: nothing keeps off it.
         if (step.buttonsToo && one.button && below && !one.path.starts_with(kCells) &&
-            !Inside(screen, one.rect))
+            !Inside(screen, one.rect, kTolerance))
           keepOff.emplace_back(one.path, one.rect);
       }
       const std::optional<std::string> target = TargetPath();
