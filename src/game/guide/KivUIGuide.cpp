@@ -51,20 +51,23 @@ std::vector<const Node*> Below(const Node& dialogs, const Node& root, const Node
 }
 
 // The buttons that show below the speech, on the screen, but for a dialog's backdrop, which takes a tap
-// anywhere on the screen and so cannot be kept off.
-std::vector<Rect> ButtonsOf(const std::vector<const Node*>& below) {
-  std::vector<Rect> buttons;
+// anywhere on the screen and so cannot be kept off; and the texts that show there.
+void ShownBelow(const std::vector<const Node*>& below, std::vector<Rect>& buttons, std::vector<Rect>& texts) {
+  buttons.clear();
+  texts.clear();
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
   for (const Node* shown : below) {
     if (!shown->IsActive()) continue;
     shown->Visit([&](const Node& node) {
+      if (!node.IsActive()) return;
+      if (const auto* label = node.GetComponent<Label>(); label != nullptr && !label->Text().empty())
+        texts.push_back(Canvas::ScreenRect(&node));
       const auto* button = node.GetComponent<KivButton>();
-      if (button == nullptr || !node.IsActive() || !button->IsActiveAndEnabled()) return;
+      if (button == nullptr || !button->IsActiveAndEnabled()) return;
       const Rect rect = Canvas::ScreenRect(&node);
       if (!KivGuidePlacement::Inside(screen, rect)) buttons.push_back(rect);
     });
   }
-  return buttons;
 }
 
 // The panel around what a step points at, which the speech had better not cover either: its largest
@@ -140,16 +143,17 @@ KivUIGuide::KeepOff KivUIGuide::Gather() {
     while (dialogs->Parent() != nullptr && dialogs->Parent() != root->GetNode()) dialogs = dialogs->Parent();
     const Node* layer = GetNode()->Parent() != nullptr ? GetNode()->Parent() : GetNode();
     const std::vector<const Node*> below = Below(*dialogs, *root->GetNode(), *layer);
-    // A node's revision grows with every change below it, so the buttons are walked again only after one.
+    // A node's revision grows with every change below it, so what shows is walked again only after one.
     std::uint64_t revision = 0;
     for (const Node* screen : below) revision += screen->Revision();
     if (!buttonsKnown_ || revision != below_) {
-      buttons_ = ButtonsOf(below);
+      ShownBelow(below, buttons_, texts_);
       below_ = revision;
       buttonsKnown_ = true;
     }
   }
   keep.buttons = buttons_;
+  keep.texts = texts_;
   if (param == nullptr) return keep;
   const GuideDataItem& step = param->data;
   if (!step.highLight.empty()) {
@@ -259,7 +263,7 @@ void KivUIGuide::PlaceBox() {
 
   // Best clear of what the step points at, its panel and every button; then of what it points at and the
   // buttons, since a step may ask for a button; then of what it points at, with its panel and alone, and
-  // last of the buttons alone.
+  // last of the buttons alone. Of the places clear of a set, the one over the fewest buttons and texts below.
   const KeepOff keep = Gather();
   // The speech stands near what it points at: for a target out towards one side of the screen, the places
   // on that side come first. A target nearer the middle leaves the step its own side, which is clear of it.
@@ -282,8 +286,8 @@ void KivUIGuide::PlaceBox() {
   }
   wishes.push_back(keep.buttons);
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  const KivGuidePlacement::SpeechPlace chosen =
-      KivGuidePlacement::PlaceSpeech(speech, onScreen, wishes, keep.buttons, keep.target, screen);
+  const KivGuidePlacement::SpeechPlace chosen = KivGuidePlacement::PlaceSpeech(
+      speech, onScreen, wishes, joined(keep.buttons, keep.texts), keep.target, screen);
   box->SetLocalPosition(Vec3((chosen.place - origin) / unit, 0));
   if (po && chosen.tail) {
     po->SetLocalPosition(Vec3(chosen.tail->Center() / unit, 0));
