@@ -7,6 +7,7 @@
 // lists. With DRIFTWOOD_GUIDE_SHOTS naming a folder, every step is also drawn there, in the language of
 // DRIFTWOOD_GUIDE_LANG (English by default).
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -192,6 +193,12 @@ class GuideSpeechPlacementPlayTest : public PlayTest, public ::testing::WithPara
         EXPECT_TRUE(std::ranges::any_of(targets, [&](Vec2 one) {
           return TailToward(parts[0].second, parts[1].second, parts[2].second, one);
         })) << "the tail points away from the target";
+      }
+      // A target out towards one side of the screen has the speech on that side, near it.
+      const float middle = screen.width / 2;
+      if (look == 0 && target && std::abs(targets.front().x - middle) > middle / 2) {
+        EXPECT_EQ(parts[0].second.Center().x < middle, targets.front().x < middle)
+            << "the speech stands across the screen from its target";
       }
       if (!Find(shown, kHand)) break;  // nothing moves
       Play("wait 0.2");
