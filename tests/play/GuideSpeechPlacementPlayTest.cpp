@@ -1,10 +1,11 @@
 // Where the guide's speech and arrow stand on screens of several shapes, wide and upright, in the running
 // game, at every step of every guide: the speech box, the speaker's head and the tail keep off every button
-// of the screens below, off what the step points at, off the cells that its finger drags between or taps and
-// off the hand all along its way, and off what its text talks about; the tail points toward the target; the
-// arrow keeps off the texts and buttons around its target. What is kept off is read from the scripted
-// player's list of what shows, not from the game's own lists. With DRIFTWOOD_GUIDE_SHOTS naming a folder,
-// every step is also drawn there, in the language of DRIFTWOOD_GUIDE_LANG (English by default).
+// of the screens and dialogs below, off what the step points at, off the cells that its finger drags between
+// or taps or that hold the chosen tile its text talks about, off the hand all along its way, and off what
+// its text names; the tail points toward the target; the arrow keeps off the texts and buttons around its
+// target. What is kept off is read from the scripted player's list of what shows, not from the game's own
+// lists. With DRIFTWOOD_GUIDE_SHOTS naming a folder, every step is also drawn there, in the language of
+// DRIFTWOOD_GUIDE_LANG (English by default).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -37,6 +38,9 @@ constexpr char kSpotlightHand[] = "guide_layer/guide/finger/hand";
 constexpr char kDialogs[] = "canvas/ui/";  // the dialogs, the speech and the tutorial's layer among them
 constexpr char kScreens[] = "canvas/";     // the interface; the room below takes taps too
 constexpr char kCells[] = "canvas/board/board/area/layout/";  // the board's cells, which take taps as well
+// The layers of the dialogs below the speech, whose buttons it keeps off too.
+constexpr const char* kDialogsBelow[] = {"canvas/ui/layerDialog/layerNormal/",
+                                         "canvas/ui/layerDialog/layerPop/"};
 
 struct Shown {
   std::string path;
@@ -148,8 +152,12 @@ class GuideSpeechPlacementPlayTest : public PlayTest, public ::testing::WithPara
       }
       std::vector<std::pair<std::string, Rect>> keepOff;
       for (const Shown& one : shown) {
-        if (step.buttonsToo && one.button && one.path.starts_with(kScreens) &&
-            !one.path.starts_with(kDialogs) && !one.path.starts_with(kCells))
+        const bool below = (one.path.starts_with(kScreens) && !one.path.starts_with(kDialogs)) ||
+                           std::ranges::any_of(
+                               kDialogsBelow, [&](const char* layer) { return one.path.starts_with(layer); });
+        // A dialog's backdrop takes a tap anywhere: nothing keeps off it.
+        if (step.buttonsToo && one.button && below && !one.path.starts_with(kCells) &&
+            !Inside(screen, one.rect, kTolerance))
           keepOff.emplace_back(one.path, one.rect);
       }
       const std::optional<std::string> target = TargetPath();
@@ -309,7 +317,7 @@ TEST_P(GuideSpeechPlacementPlayTest, TheGuidesOfTheBoardsTiles) {
   Play("tap btn_toBoard \n wait 4 \n tap queueTile/Image \n wait 3");
   Check({"g12002-piggy", {{0, 0}, {0, 1}}});
   Play("drag cell:0,0 cell:0,1 \n wait 2");
-  Check({"g12002-open"});
+  Check({"g12002-open", {{0, 1}}});
   Play(CloseSpeech());
 }
 
@@ -336,11 +344,11 @@ TEST_P(GuideSpeechPlacementPlayTest, TwoStars) {
 TEST_P(GuideSpeechPlacementPlayTest, AnEmptyPail) {
   Start(AllDoneBut(8), "store levP 5 \n store heartP 50 \n store diamondP 0 \n store boardP 1001:0:15:0:1");
   Play("tap btn_toBoard \n wait 4 \n tap cell:0,0 \n wait 0.5 \n tap cell:0,0 \n wait 2");
-  Check({"g12008-empty", {}, {}});
+  Check({"g12008-empty", {{0, 0}}});
   Play(CloseSpeech());
   Check({"g12008-refill"});
   Play("tap btn_speedUp/btn \n wait 2");
-  Check({"g12008-next-time"});
+  Check({"g12008-next-time", {{0, 0}}});
   Play(CloseSpeech());
 }
 
@@ -382,7 +390,7 @@ TEST_P(GuideSpeechPlacementPlayTest, ABubble) {
   Play("tap cell:0,0 \n wait 1");
   Check({"g12011-pop"});
   Play("tap btn_unlock_bubble/btn \n wait 2");
-  Check({"g12011-later"});
+  Check({"g12011-later", {{0, 0}}});
   Play(CloseSpeech());
 }
 

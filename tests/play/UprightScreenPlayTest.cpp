@@ -138,6 +138,39 @@ TEST_P(UprightScreenPlayTest, TheBoardsRoundButtonsAndTileBarAreLargeAndApart) {
   for (const char* line : {"lab_name", "lab_info"}) ExpectApart(bar + line, bar + "layout/btn_sell");
 }
 
+// The tile bar tells what the chosen tile does in two or three lines: in every language, whatever the tile,
+// the text fits its box, shrinking no smaller than its least size, and the box lies inside the bar, clear of
+// its rim.
+TEST_P(UprightScreenPlayTest, EveryTilesTextFitsInsideTheTileBarInEveryLanguage) {
+  constexpr float kRim = 12;  // the bar's units of its wooden edge and shadow at the bottom
+  Play(kSavedPlayerPastTheGuides);
+  Play(kSignInAtHome);
+  Play("tap btn_toBoard \n wait 5 \n tap cell:6,2 \n wait 1");
+  const std::string bar = std::string(kBoard) + "area/merge_top";
+  const Node* shown = Shown(bar + "/lab_info");
+  ASSERT_NE(shown, nullptr);
+  const Rect box = OnScreen(bar + "/lab_info");
+  const Rect around = OnScreen(bar);
+  const float rim = kRim * around.height / Shown(bar)->Size().y;
+  EXPECT_GE(box.y, around.y + rim - kTolerance) << "the text's box reaches the bar's rim";
+  EXPECT_LE(box.Max().y, around.Max().y + kTolerance);
+
+  auto* label = Scenes::Find("/" + bar + "/lab_info")->GetComponent<Label>();
+  ASSERT_NE(label, nullptr);
+  const engine::Json texts = engine::Json::Parse(engine::Assets::ReadText("text/tiles_info").value());
+  for (const auto& [key, languages] : texts.Members()) {
+    if (key == "info.0") continue;
+    for (const auto& [language, text] : languages.Members()) {
+      // A tile that merges on adds how it merges.
+      std::string told = text.As<std::string>();
+      if (const auto at = told.find("{0}"); at != std::string::npos)
+        told.replace(at, 3, texts["info.0"][language].As<std::string>());
+      label->SetText(told);
+      EXPECT_FALSE(label->Overflows()) << key << " in " << language << ": " << told;
+    }
+  }
+}
+
 // Inside an area, the way back out sits in the home's left column below the share event's button, which
 // stays on the screen: a tap there leaves the area, and opens no event.
 TEST_P(UprightScreenPlayTest, TheBackButtonOutOfAnAreaKeepsClearOfTheShareEventsButton) {

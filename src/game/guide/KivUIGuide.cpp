@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/board/KivUIMergeMap.h"
 #include "game/common/KivEvent.h"
 #include "game/common/KivGameTools.h"
 #include "game/gameevent/KivEvents.h"
@@ -33,19 +34,40 @@ Rect InParent(const Node& node) {
   return {rect.x + at.x, rect.y + at.y, rect.width, rect.height};
 }
 
-// The buttons that the screens below the dialogs show, on the screen: the board's, the home view's and an
-// area's, and the top bar's.
-std::vector<Rect> ScreenButtons(const Node& dialogs, const Node& root) {
-  std::vector<Rect> buttons;
+// What shows below the speech: the screens (the board, the home view and an area's, the top bar) and the
+// dialogs in the layers under the speech's own.
+std::vector<const Node*> Below(const Node& dialogs, const Node& root, const Node& speechLayer) {
+  std::vector<const Node*> below;
   for (const Node* screen : root.Children()) {
-    if (screen == &dialogs || !screen->IsActive()) continue;
-    screen->Visit([&buttons](const Node& node) {
+    if (screen != &dialogs) below.push_back(screen);
+  }
+  if (const Node* layers = speechLayer.Parent(); layers != nullptr && layers != &root) {
+    for (const Node* layer : layers->Children()) {
+      if (layer == &speechLayer) break;
+      below.push_back(layer);
+    }
+  }
+  return below;
+}
+
+// The buttons that show below the speech, on the screen, but for a dialog's backdrop, which takes a tap
+// anywhere on the screen and so cannot be kept off; and the texts that show there.
+void ShownBelow(const std::vector<const Node*>& below, std::vector<Rect>& buttons, std::vector<Rect>& texts) {
+  buttons.clear();
+  texts.clear();
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  for (const Node* shown : below) {
+    if (!shown->IsActive()) continue;
+    shown->Visit([&](const Node& node) {
+      if (!node.IsActive()) return;
+      if (const auto* label = node.GetComponent<Label>(); label != nullptr && !label->Text().empty())
+        texts.push_back(Canvas::ScreenRect(&node));
       const auto* button = node.GetComponent<KivButton>();
-      if (button != nullptr && node.IsActive() && button->IsActiveAndEnabled())
-        buttons.push_back(Canvas::ScreenRect(&node));
+      if (button == nullptr || !button->IsActiveAndEnabled()) return;
+      const Rect rect = Canvas::ScreenRect(&node);
+      if (!KivGuidePlacement::Inside(screen, rect)) buttons.push_back(rect);
     });
   }
-  return buttons;
 }
 
 // The panel around what a step points at, which the speech had better not cover either: its largest
@@ -119,18 +141,19 @@ KivUIGuide::KeepOff KivUIGuide::Gather() {
   if (const Canvas* root = Canvas::RootOf(GetNode())) {
     const Node* dialogs = GetNode();
     while (dialogs->Parent() != nullptr && dialogs->Parent() != root->GetNode()) dialogs = dialogs->Parent();
-    // A node's revision grows with every change below it, so the buttons are walked again only after one.
+    const Node* layer = GetNode()->Parent() != nullptr ? GetNode()->Parent() : GetNode();
+    const std::vector<const Node*> below = Below(*dialogs, *root->GetNode(), *layer);
+    // A node's revision grows with every change below it, so what shows is walked again only after one.
     std::uint64_t revision = 0;
-    for (const Node* screen : root->GetNode()->Children()) {
-      if (screen != dialogs) revision += screen->Revision();
-    }
+    for (const Node* screen : below) revision += screen->Revision();
     if (!buttonsKnown_ || revision != below_) {
-      buttons_ = ScreenButtons(*dialogs, *root->GetNode());
+      ShownBelow(below, buttons_, texts_);
       below_ = revision;
       buttonsKnown_ = true;
     }
   }
   keep.buttons = buttons_;
+  keep.texts = texts_;
   if (param == nullptr) return keep;
   const GuideDataItem& step = param->data;
   if (!step.highLight.empty()) {
@@ -154,6 +177,15 @@ KivUIGuide::KeepOff KivUIGuide::Gather() {
     }
     for (const Rect& rect : manager->HintRects()) keep.pointed.push_back(rect);
     if (!keep.target) keep.target = manager->HintStart();
+  }
+  // The board's chosen tile, which the tile bar names and a step's text often talks about; with nothing else
+  // to point at, the tail points at it.
+  if (const KivUIMergeMap* board = KivUIMergeMap::Instance()) {
+    if (board->selectImg && board->selectImg->IsActive()) {
+      const Rect chosen = Canvas::ScreenRect(board->selectImg.Get());
+      keep.pointed.push_back(chosen);
+      if (!keep.target) keep.target = chosen.Center();
+    }
   }
   // A row laid out narrower than its frame is what it holds.
   for (const std::string& path : step.msgData.names) {
@@ -231,7 +263,7 @@ void KivUIGuide::PlaceBox() {
 
   // Best clear of what the step points at, its panel and every button; then of what it points at and the
   // buttons, since a step may ask for a button; then of what it points at, with its panel and alone, and
-  // last of the buttons alone.
+  // last of the buttons alone. Of the places clear of a set, the one over the fewest buttons and texts below.
   const KeepOff keep = Gather();
   // The speech stands near what it points at: for a target out towards one side of the screen, the places
   // on that side come first. A target nearer the middle leaves the step its own side, which is clear of it.
@@ -254,8 +286,8 @@ void KivUIGuide::PlaceBox() {
   }
   wishes.push_back(keep.buttons);
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  const KivGuidePlacement::SpeechPlace chosen =
-      KivGuidePlacement::PlaceSpeech(speech, onScreen, wishes, keep.buttons, keep.target, screen);
+  const KivGuidePlacement::SpeechPlace chosen = KivGuidePlacement::PlaceSpeech(
+      speech, onScreen, wishes, joined(keep.buttons, keep.texts), keep.target, screen);
   box->SetLocalPosition(Vec3((chosen.place - origin) / unit, 0));
   if (po && chosen.tail) {
     po->SetLocalPosition(Vec3(chosen.tail->Center() / unit, 0));

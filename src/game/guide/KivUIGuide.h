@@ -43,8 +43,8 @@ class KivUIGuide : public KivDialog {
 
   void OnShowed() override;
   void OnCloseAnimEnd() override;
-  // Places the box again once what it keeps off has changed and settled. The buttons below are gathered
-  // again only in a frame in which something of the screens below has moved.
+  // Places the box again once what it keeps off has changed and settled. The buttons and texts below are
+  // gathered again only in a frame in which something of the screens below has moved.
   void OnFrame() override;
 
   void Describe(Fields& fields) override;
@@ -54,11 +54,13 @@ class KivUIGuide : public KivDialog {
 
  private:
   // What the speech keeps off, on the screen: what the step points at, drags between, taps or names, the
-  // spotlight's arrow, the panel around the spotlight's target, and the buttons of the screens below.
+  // board's chosen tile, the spotlight's arrow, the panel around the spotlight's target, and the buttons of
+  // the screens and the dialogs below.
   struct KeepOff {
     std::vector<Rect> pointed;
     std::vector<Rect> panel;
     std::vector<Rect> buttons;
+    std::vector<Rect> texts;     // below, which a place had better cover as few of as it can
     std::optional<Vec2> target;  // where the tail points
     bool operator==(const KeepOff&) const = default;
   };
@@ -77,6 +79,7 @@ class KivUIGuide : public KivDialog {
   int steadyFrames_ = 0;       // frames for which it has not changed
   std::uint64_t below_ = 0;    // the screens' revisions when their buttons were gathered
   std::vector<Rect> buttons_;  // those buttons
+  std::vector<Rect> texts_;    // and texts
   bool buttonsKnown_ = false;
 };
 
