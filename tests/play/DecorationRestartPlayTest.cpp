@@ -39,13 +39,12 @@ const Purchase kGiftBeforeTheRug{.name = "StayInTheArea",
                                  .fishLeft = "3",
                                  .open = {3}};
 
-// The fireside's last task, the guests' gift, ends the room's first stage, whose gift is 10 diamonds, and
-// opens the reception.
+// The guests' gift, which ends a stage.
 const Purchase kTheGuestsGift{.name = "EndOfAStage",
-                              .save = "A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6",
+                              .save = kBeforeTheGuestsGift,
                               .fish = "20",
                               .area = 3,
-                              .workdata = "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6",
+                              .workdata = kAfterTheGuestsGift,
                               .fishLeft = "20",
                               .open = {6},
                               .diamonds = "210"};

@@ -18,9 +18,6 @@ using KivFramework::KivDecorateData;
 using KivFramework::KivUIDecorate;
 using KivFramework::KivUIGuideMgr;
 
-constexpr const char* kBeforeTheGift = "A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6";
-constexpr const char* kAfterTheGift = "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6";
-
 // A moment of the purchase, from the gift's buy bubble.
 struct Moment {
   const char* name;
@@ -115,7 +112,7 @@ class DecorationRoutesTest : public PlayTest, public ::testing::WithParamInterfa
 TEST_P(DecorationRoutesTest, EndAsAnUninterruptedPurchase) {
   const auto& [screen, at] = GetParam();
   Play(kSavedPlayerPastTheGuides);
-  Play(fmt::format("store fishP 20 \n store workdataP {}", kBeforeTheGift));
+  Play(fmt::format("store fishP 20 \n store workdataP {}", kBeforeTheGuestsGift));
   Play(kSignInAtHome);
   EXPECT_EQ(Ask("record diamond"), "200");
   Play("tap taskAreaPar/3/icon \n until point/btn_icon 4 \n tap point/btn_icon \n until buy_btn_get 3");
@@ -137,7 +134,7 @@ TEST_P(DecorationRoutesTest, EndAsAnUninterruptedPurchase) {
   }
   Play("wait 1");
 
-  EXPECT_EQ(Ask("record workdata"), kAfterTheGift);
+  EXPECT_EQ(Ask("record workdata"), kAfterTheGuestsGift);
   EXPECT_EQ(Ask("record fish"), "20");
   EXPECT_EQ(Ask("record diamond"), "210");  // the stage gift, once
   EXPECT_EQ(KivDecorateData::Instance()->OpenTasks(), std::vector<int>{6});

@@ -41,6 +41,11 @@ inline constexpr std::string_view kSignInToTheFirstGuide = R"(
   until dialog_guide(Clone)/frame/box/text
   wait 3)";
 
+// The fireside's last task, the guests' gift, ends the great room's first stage (a gift of 10 diamonds) and
+// opens the reception: the work data with every other fireside task done, and after the gift is bought.
+inline constexpr char kBeforeTheGuestsGift[] = "A|z8|3:27:1:1:1:2:1:3:1:4:1|1_5_5_6";
+inline constexpr char kAfterTheGuestsGift[] = "A|z8|3:27:1:1:1:2:1:3:1:4:1:5:1|1_6";
+
 // Inside the fireside area, its marker shown, with fish enough: buys the fireplace, the area's first task,
 // and keeps its second style.
 inline constexpr std::string_view kBuyFireplaceInItsArea = R"(
